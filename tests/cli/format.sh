@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# zephora-cli format / format-date, run as a user runs them.
+set -u
+cli=$1
+fails=0
+check() {  # expected, then the command's arguments
+  local want=$1; shift
+  local got
+  got=$("$cli" "$@" 2>/dev/null)
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: zephora-cli $* gave '$got', want '$want'"
+    fails=1
+  fi
+}
+check_exit() {  # expected exit code, then the arguments
+  local want=$1; shift
+  "$cli" "$@" >/dev/null 2>&1
+  local rc=$?
+  if [ "$rc" != "$want" ]; then
+    echo "FAIL: zephora-cli $* exited $rc, want $want"
+    fails=1
+  fi
+}
+check "1,234,567.89" format 1234567.891 "####,,###.00"
+check "-1,500.00" format -1500 "####,,###.00"
+check "" format 0 "###"
+check ".05%" format 0.0005 "###.00%"
+check "123,456.79" format 123456.785 "#####,,##0.00"
+check "1." format 1 "0.########"
+check "5-3-97" format-date 1997-03-05 "d-m-yy"
+check "3/5/1997" format-date 1997-03-05 "Short Date"
+check_exit 2 format
+check_exit 2 format abc "###"
+check_exit 2 format 12 "###" extra
+check_exit 2 format-date 1997-02-30 "d-m-yy"
+check_exit 2 format-date 5/3/1997 "d-m-yy"
+check_exit 2 no-such-command
+check_exit 2
+exit $fails
