@@ -1,0 +1,45 @@
+// Forms are laid out in twips, as the program's layout tables give them:
+// 1440 twips to the inch, 15 twips to a pixel at 96 dpi.
+#pragma once
+
+#include <QCloseEvent>
+#include <QRect>
+#include <QWidget>
+
+namespace zephora {
+
+// Twips to device-independent pixels (Qt scales those to the screen itself).
+constexpr int Twips(int twips) { return (twips + 7) / 15; }
+inline QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+// Every full-size screen stands at left 60, top 345, width 9480, height 6360 twips.
+inline QRect FullScreenGeometry() { return TwipsRect(60, 345, 9480, 6360); }
+
+// A full-size screen: fixed place and size, no title-bar buttons, and no way
+// to close it from the window manager; it is left only through its own buttons.
+class FullScreenForm : public QWidget {
+ public:
+  explicit FullScreenForm(QWidget* parent = nullptr) : QWidget(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setGeometry(FullScreenGeometry());
+    setFixedSize(FullScreenGeometry().size());
+  }
+  // Lets the next close event through, for the program's own Exit.
+  void AllowClose() { closeAllowed_ = true; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (closeAllowed_) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+ private:
+  bool closeAllowed_ = false;
+};
+
+}  // namespace zephora
