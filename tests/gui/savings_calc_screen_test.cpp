@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,9 +336,17 @@ TEST_F(SavingsScreenTest, YearDialogInsertsTheYearEndAmount) {
   // The dialog is modal: it is driven from a timer once it shows.
   QTimer poll;
   poll.setInterval(10);
+  int polls = 0;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* dialog = dynamic_cast<YearSaveDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
+      if (++polls > 500) {  // five seconds without the dialog: end whatever modal loop runs
+        poll.stop();
+        ADD_FAILURE() << "the year dialog did not show";
+        if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          other->done(0);
+        }
+      }
       return;
     }
     poll.stop();
