@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "invest/year_save_dialog.hpp"
+#include "shell/buttons_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -117,12 +118,12 @@ SavingsCalcScreen::SavingsCalcScreen(SessionState& state, UiServices& ui, Screen
 
   SetUpGrid();
 
-  connect(calcButton_, &QPushButton::clicked, this, &SavingsCalcScreen::Calculate);
-  connect(graphButton_, &QPushButton::clicked, this, &SavingsCalcScreen::ShowGraph);
-  connect(printerButton_, &QPushButton::clicked, this, &SavingsCalcScreen::ToPrinter);
-  connect(helpButton_, &QPushButton::clicked, help_, &QuickHelpPanel::Toggle);
-  connect(yearButton_, &QPushButton::clicked, this, &SavingsCalcScreen::OpenYearDialog);
-  connect(exitButton_, &QPushButton::clicked, this, &SavingsCalcScreen::ExitToMenu);
+  OnButtonClick(calcButton_, [this] { Calculate(); });
+  OnButtonClick(graphButton_, [this] { ShowGraph(); });
+  OnButtonClick(printerButton_, [this] { ToPrinter(); });
+  OnButtonClick(helpButton_, [this] { help_->Toggle(); });
+  OnButtonClick(yearButton_, [this] { OpenYearDialog(); });
+  OnButtonClick(exitButton_, [this] { ExitToMenu(); });
 
   setTabOrder(fields_.at("InTerm")->Control(), calcButton_);
 }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "invest/savings_engine.hpp"
+#include "shell/buttons_qt.hpp"
 #include "shell/entry_text.hpp"
 #include "shell/format.hpp"
 #include "shell/forms_qt.hpp"
@@ -110,11 +111,11 @@ YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices&
           "inRate", kYearRate, FieldKind::Rate, "###.00", 15, KeyFilter::Number, false, std::nullopt, "YCalc", {}},
       state_, ui_, firstKey));
 
-  connect(calcButton, &QPushButton::clicked, this, &YearSaveDialog::Calculate);
-  connect(insertButton, &QPushButton::clicked, this, &YearSaveDialog::Insert);
-  connect(exitButton, &QPushButton::clicked, this, &YearSaveDialog::Exit);
+  OnButtonClick(calcButton, [this] { Calculate(); });
+  OnButtonClick(insertButton, [this] { Insert(); });
+  OnButtonClick(exitButton, [this] { Exit(); });
   for (auto* option : {monthly_, quarterly_, semiannually_}) {
-    connect(option, &QRadioButton::clicked, this, &YearSaveDialog::Calculate);
+    OnButtonClick(option, [this] { Calculate(); });
   }
 
   // Both fields start empty and both elements at 0.

@@ -122,7 +122,8 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
         if (OnKeyPress(key)) {
           return true;
         }
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+            (key->modifiers() & Qt::AltModifier) == 0) {
           editor_->event(key);
           return true;
         }
@@ -133,7 +134,8 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
       // Opening the drop-down list is not leaving the field, nor is moving
       // between a combo box and its own editor.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::PopupFocusReason) {
+      // Nor is switching to another program's window and back.
+      if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
         break;
       }
       QWidget* now = QApplication::focusWidget();
@@ -163,7 +165,8 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
     RunReset();  // stepping through the list picks an item
     return false;
   }
-  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+  // Tab moves on as usual; Alt with a letter belongs to the access keys.
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier) != 0) {
     return false;
   }
   const QString text = key->text();

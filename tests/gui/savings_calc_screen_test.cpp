@@ -212,6 +212,16 @@ TEST_F(SavingsScreenTest, EnterVisitsTheFieldsInOrderAndEndsOnCalculate) {
   EXPECT_EQ(state.ResultRowCount, 25);
 }
 
+TEST_F(SavingsScreenTest, AnAccessKeyStoresTheFieldBeingTypedBeforeCalculating) {
+  Open(1);
+  Type("InTerm", "10");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  QTest::qWait(300);  // an access key presses its button after a short animation
+  EXPECT_EQ(state.InputValues[kYears], C("10"));
+  EXPECT_EQ(state.ResultRowCount, 10);
+  EXPECT_EQ(Cell(12, 0), "Total:");
+}
+
 TEST_F(SavingsScreenTest, AListPickStoresTheItem) {
   Open(1);
   Click("SCalc");
