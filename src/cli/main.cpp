@@ -19,6 +19,8 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"format", zephora::cli::RunFormatCommand},
     {"format-date", zephora::cli::RunFormatDateCommand},
+    {"mortgage", zephora::cli::RunMortgageCommand},
+    {"mortgage-chart", zephora::cli::RunMortgageChartCommand},
 };
 
 int Usage() {
