@@ -11,5 +11,7 @@ namespace zephora::cli {
 int RunFormatCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunFormatDateCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunInvestCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunMortgageCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zephora::cli

@@ -20,6 +20,8 @@ constexpr CommandEntry kCommands[] = {
     {"format", zephora::cli::RunFormatCommand},
     {"format-date", zephora::cli::RunFormatDateCommand},
     {"invest", zephora::cli::RunInvestCommand},
+    {"mortgage", zephora::cli::RunMortgageCommand},
+    {"mortgage-chart", zephora::cli::RunMortgageChartCommand},
 };
 
 int Usage() {
