@@ -5,7 +5,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QLegendMarker>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -33,13 +34,19 @@ QColor MonochromeShade(int point) {
   return QColor(level, level, level);
 }
 
+// Up to this many points Qt Charts shows every label under its bar.
+constexpr int kMostLabelsShown = 30;
+
 // A zero-width space: the category axis needs distinct labels, and a year
 // chart may show the same label twice.
 const QChar kZeroWidthSpace(0x200B);
 
 }  // namespace
 
-// The chart view that paints the three-dimensional bars over the plot area.
+// The chart view. Over what Qt Charts draws it paints the three-dimensional
+// bars, the legend of a comparison chart (in as many columns as its entries
+// need, which Qt Charts' own legend cannot do) and, when the points are too
+// many for every label to stand under its bar, every second or third label.
 class BarChartView : public QChartView {
  public:
   struct Bar {
@@ -48,54 +55,169 @@ class BarChartView : public QChartView {
     double value;
     QColor colour;
   };
+  struct LegendEntry {
+    QString text;
+    QColor colour;
+  };
+  struct Overlay {
+    std::vector<Bar> bars;  // three-dimensional bars; none for flat ones
+    double depth = 0;       // in axis units
+    std::vector<LegendEntry> legend;
+    QStringList paintedLabels;  // labels Qt Charts does not show, one per point
+    QAbstractSeries* series = nullptr;
+  };
 
   BarChartView() { setRenderHint(QPainter::Antialiasing, true); }
 
-  void SetBars(std::vector<Bar> bars, double depth, QAbstractSeries* series) {
-    bars_ = std::move(bars);
-    depth_ = depth;
-    series_ = series;
+  void SetOverlay(Overlay overlay) {
+    overlay_ = std::move(overlay);
+    UpdateMargins();
     viewport()->update();
   }
 
  protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QChartView::resizeEvent(event);
+    UpdateMargins();
+  }
+
   void drawForeground(QPainter* painter, const QRectF& rect) override {
     QChartView::drawForeground(painter, rect);
-    if (bars_.empty() || series_ == nullptr || chart() == nullptr) {
+    if (overlay_.series == nullptr || chart() == nullptr) {
       return;
     }
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    const auto toScene = [this](double x, double y) {
-      return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), series_));
-    };
-    // Bars further left are drawn first: each bar's front face covers the
-    // side of the bar before it.
-    for (const Bar& bar : bars_) {
-      const QPointF topLeft = toScene(bar.left, std::max(bar.value, 0.0));
-      const QPointF bottomRight = toScene(bar.right, std::min(bar.value, 0.0));
-      const double dx = depth_ * (toScene(1.0, 0.0).x() - toScene(0.0, 0.0).x());
-      const double dy = dx * 0.7;
-      const QRectF front = QRectF(topLeft, bottomRight).normalized();
-      const QPolygonF side({front.topRight(), front.topRight() + QPointF(dx, -dy),
-                            front.bottomRight() + QPointF(dx, -dy), front.bottomRight()});
-      const QPolygonF top(
-          {front.topLeft(), front.topLeft() + QPointF(dx, -dy), front.topRight() + QPointF(dx, -dy), front.topRight()});
-      painter->setPen(QPen(bar.colour.darker(220), 1));
-      painter->setBrush(bar.colour.darker(150));
-      painter->drawPolygon(side);
-      painter->setBrush(bar.colour.lighter(135));
-      painter->drawPolygon(top);
-      painter->setBrush(bar.colour);
-      painter->drawRect(front);
-    }
+    PaintBars(*painter);
+    PaintLabels(*painter);
+    PaintLegend(*painter);
     painter->restore();
   }
 
  private:
-  std::vector<Bar> bars_;
-  double depth_ = 0;
-  QAbstractSeries* series_ = nullptr;
+  static QFont SmallFont() {
+    QFont font;
+    font.setPointSize(7);
+    return font;
+  }
+  static constexpr int kMarker = 8;
+  static constexpr double kRowGap = 3;
+
+  QPointF ToScene(double x, double y) const {
+    return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), overlay_.series));
+  }
+
+  // Rows of the legend that fit beside the plot area at the view's height.
+  int LegendRows() const {
+    const QFontMetricsF metrics(SmallFont());
+    const double available = std::max(40.0, height() - 80.0);
+    return std::max(1, static_cast<int>(available / (metrics.height() + kRowGap)));
+  }
+  double LegendColumnWidth() const {
+    const QFontMetricsF metrics(SmallFont());
+    double widest = 0;
+    for (const auto& entry : overlay_.legend) {
+      widest = std::max(widest, metrics.horizontalAdvance(entry.text));
+    }
+    return kMarker + 5 + widest + 10;
+  }
+  int LegendColumns() const {
+    const int entries = static_cast<int>(overlay_.legend.size());
+    const int rows = LegendRows();
+    return (entries + rows - 1) / rows;
+  }
+
+  void UpdateMargins() {
+    if (chart() == nullptr) {
+      return;
+    }
+    QMargins margins(4, 4, 4, 4);
+    if (!overlay_.legend.empty()) {
+      margins.setRight(4 + static_cast<int>(std::ceil(LegendColumns() * LegendColumnWidth())) + 6);
+    }
+    if (!overlay_.paintedLabels.isEmpty()) {
+      margins.setBottom(4 + static_cast<int>(std::ceil(QFontMetricsF(SmallFont()).height())) + 4);
+    }
+    chart()->setMargins(margins);
+    if (chart()->layout() != nullptr) {
+      chart()->layout()->activate();
+    }
+  }
+
+  void PaintBars(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (overlay_.bars.empty()) {
+      return;
+    }
+    const double dx = overlay_.depth * (ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x());
+    const double dy = dx * 0.7;
+    // Bars further left are drawn first: each bar's front face covers the
+    // side of the bar before it.
+    for (const Bar& bar : overlay_.bars) {
+      const QRectF front =
+          QRectF(ToScene(bar.left, std::max(bar.value, 0.0)), ToScene(bar.right, std::min(bar.value, 0.0)))
+              .normalized();
+      const QPolygonF side({front.topRight(), front.topRight() + QPointF(dx, -dy),
+                            front.bottomRight() + QPointF(dx, -dy), front.bottomRight()});
+      const QPolygonF top(
+          {front.topLeft(), front.topLeft() + QPointF(dx, -dy), front.topRight() + QPointF(dx, -dy), front.topRight()});
+      painter.setPen(QPen(bar.colour.darker(220), 1));
+      painter.setBrush(bar.colour.darker(150));
+      painter.drawPolygon(side);
+      painter.setBrush(bar.colour.lighter(135));
+      painter.drawPolygon(top);
+      painter.setBrush(bar.colour);
+      painter.drawRect(front);
+    }
+  }
+
+  void PaintLabels(QPainter& painter) const {
+    if (overlay_.paintedLabels.isEmpty()) {
+      return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(SmallFont());
+    painter.setPen(QColor(60, 60, 60));
+    const QFontMetricsF metrics(SmallFont());
+    double widest = 0;
+    for (const auto& label : overlay_.paintedLabels) {
+      widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    const double spacing = ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x();
+    const int step = std::max(1, static_cast<int>(std::ceil((widest + 4) / std::max(spacing, 1.0))));
+    const double top = chart()->mapRectToScene(chart()->plotArea()).bottom() + 3;
+    for (int i = 0; i < overlay_.paintedLabels.size(); i += step) {
+      const double centre = ToScene(i, 0.0).x();
+      const double width = metrics.horizontalAdvance(overlay_.paintedLabels[i]);
+      painter.drawText(QPointF(centre - width / 2, top + metrics.ascent()), overlay_.paintedLabels[i]);
+    }
+  }
+
+  void PaintLegend(QPainter& painter) const {
+    if (overlay_.legend.empty()) {
+      return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(SmallFont());
+    const QFontMetricsF metrics(SmallFont());
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const int rows = LegendRows();
+    const double rowHeight = metrics.height() + kRowGap;
+    const double columnWidth = LegendColumnWidth();
+    const int shownRows = std::min(rows, static_cast<int>(overlay_.legend.size()));
+    const double top = plot.center().y() - shownRows * rowHeight / 2;
+    for (int i = 0; i < static_cast<int>(overlay_.legend.size()); ++i) {
+      const double left = plot.right() + 12 + (i / rows) * columnWidth;
+      const double y = top + (i % rows) * rowHeight;
+      const auto& entry = overlay_.legend[static_cast<std::size_t>(i)];
+      painter.setPen(QPen(entry.colour.darker(180), 1));
+      painter.setBrush(entry.colour);
+      painter.drawRect(QRectF(left, y + (metrics.height() - kMarker) / 2, kMarker, kMarker));
+      painter.setPen(QColor(60, 60, 60));
+      painter.drawText(QPointF(left + kMarker + 5, y + metrics.ascent()), entry.text);
+    }
+  }
+
+  Overlay overlay_;
 };
 
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), view_(new BarChartView) {
@@ -174,9 +296,8 @@ void ChartWidget::Rebuild() {
   const auto colourOf = [this](int point) { return Monochrome() ? MonochromeShade(point) : BarColour(point); };
 
   auto* series = new QBarSeries;
+  BarChartView::Overlay overlay;
   std::vector<BarChartView::Bar> bars;
-  double depth = 0;
-  std::vector<QColor> markerColours;
   if (byLegend) {
     // One bar per point side by side, each with its own colour and legend entry.
     constexpr double kGroupWidth = 0.8;
@@ -186,20 +307,19 @@ void ChartWidget::Rebuild() {
       auto* set = new QBarSet(QString::fromStdString(legend_[static_cast<std::size_t>(i)]));
       set->append(values_[static_cast<std::size_t>(i)]);
       const QColor colour = colourOf(i);
-      markerColours.push_back(colour);
+      overlay.legend.push_back({set->label(), colour});
       set->setColor(threeD ? Qt::transparent : colour);
       set->setBorderColor(threeD ? Qt::transparent : colour.darker(180));
       series->append(set);
       const double left = -kGroupWidth / 2 + i * slot;
       bars.push_back({left, left + slot * 0.75, values_[static_cast<std::size_t>(i)], colour});
     }
-    depth = slot * 0.25;
+    overlay.depth = slot * 0.25;
   } else {
     constexpr double kBarWidth = 0.6;
     series->setBarWidth(kBarWidth);
     auto* set = new QBarSet(QString());
     const QColor colour = colourOf(0);
-    markerColours.push_back(colour);
     for (int i = 0; i < points; ++i) {
       set->append(values_[static_cast<std::size_t>(i)]);
       bars.push_back({i - 0.3, i + 0.2, values_[static_cast<std::size_t>(i)], colour});
@@ -207,7 +327,7 @@ void ChartWidget::Rebuild() {
     set->setColor(threeD ? Qt::transparent : colour);
     set->setBorderColor(threeD ? Qt::transparent : colour.darker(180));
     series->append(set);
-    depth = 0.3;
+    overlay.depth = 0.3;
   }
   chart->addSeries(series);
 
@@ -226,8 +346,13 @@ void ChartWidget::Rebuild() {
   }
   categories->append(names);
   QFont labelFont = categories->labelsFont();
-  labelFont.setPointSize(points > 30 ? 6 : 7);
+  labelFont.setPointSize(7);
   categories->setLabelsFont(labelFont);
+  if (points > kMostLabelsShown) {
+    // Qt Charts would cut every label short; the view paints as many as fit.
+    categories->setLabelsVisible(false);
+    overlay.paintedLabels = names;
+  }
   chart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
 
@@ -256,27 +381,17 @@ void ChartWidget::Rebuild() {
   chart->addAxis(valueAxis, Qt::AlignLeft);
   series->attachAxis(valueAxis);
 
-  chart->legend()->setVisible(byLegend);
-  if (byLegend) {
-    chart->legend()->setAlignment(Qt::AlignRight);
-    QFont legendFont = chart->legend()->font();
-    legendFont.setPointSize(7);
-    chart->legend()->setFont(legendFont);
-    if (threeD) {
-      // The bar sets are transparent under the painted bars; their legend
-      // markers keep the bars' colours.
-      const auto markers = chart->legend()->markers(series);
-      for (int i = 0; i < markers.size() && i < static_cast<int>(markerColours.size()); ++i) {
-        markers[i]->setBrush(markerColours[static_cast<std::size_t>(i)]);
-        markers[i]->setPen(QPen(markerColours[static_cast<std::size_t>(i)].darker(180)));
-      }
-    }
-  }
+  // The legend is painted by the view, in columns when the entries are many.
+  chart->legend()->setVisible(false);
 
   QChart* old = view_->chart();
   view_->setChart(chart);
   delete old;
-  view_->SetBars(threeD ? std::move(bars) : std::vector<BarChartView::Bar>{}, depth, series);
+  if (threeD) {
+    overlay.bars = std::move(bars);
+  }
+  overlay.series = series;
+  view_->SetOverlay(std::move(overlay));
 }
 
 }  // namespace zephora

@@ -103,7 +103,6 @@ TEST(ChartWidget, AComparisonChartHasALegendEntryAndAColourPerPoint) {
     auto* series = static_cast<QBarSeries*>(chart.Chart()->series().front());
     ASSERT_EQ(series->count(), 3);
     EXPECT_EQ(series->barSets()[1]->label(), "Row  2");
-    EXPECT_TRUE(chart.Chart()->legend()->isVisible());
     auto* axis = static_cast<QValueAxis*>(chart.Chart()->axes(Qt::Vertical).front());
     EXPECT_EQ(axis->titleText(), "Value $");
     const QImage image = Picture(chart);
