@@ -176,6 +176,28 @@ TEST_F(GraphsAllTest, AMortgageChartsTheAmountBorrowedThenEachYearsStartingBalan
   EXPECT_EQ(chart().Values(), (std::vector<double>{100000, 70000, 40000}));
 }
 
+TEST_F(GraphsAllTest, A25YearMortgageShownPaymentByPaymentCharts25Bars) {
+  state.ScreenMode = 2;  // one row per payment
+  state.WorkTable.Dimension(7, 2100);
+  state.ChartValues.Dimension(6, 45);
+  state.InputValues.Dimension(5);
+  state.InputValues[1] = Currency(120000);
+  state.PaymentsPerYear = 12;
+  state.YearsToFinalPayment = 25.0f;
+  for (int payment = 1; payment <= 300; ++payment) {
+    state.WorkTable(4, payment) = Cell(Currency(120000 - 400 * payment));  // paid off at payment 300
+  }
+  state.ResultRowCount = 300;
+  state.ChartSource = 4;
+  Open();
+  EXPECT_EQ(state.ResultRowCount, 25);
+  ASSERT_EQ(chart().NumberOfPoints(), 25);
+  EXPECT_EQ(chart().Labels(), Numbers(1, 25));
+  EXPECT_DOUBLE_EQ(chart().Values()[0], 120000.0);               // the amount borrowed
+  EXPECT_DOUBLE_EQ(chart().Values()[1], 120000.0 - 400 * 12);    // after payment 12, the end of year 1
+  EXPECT_DOUBLE_EQ(chart().Values()[24], 120000.0 - 400 * 288);  // the end of year 24
+}
+
 TEST_F(GraphsAllTest, TheButtonsSwitchBetweenFlatAndThreeDimensionalBars) {
   PlanInvestment(1, 25);
   Open();
