@@ -166,3 +166,56 @@ TEST(MortgageGrid, NothingIsShownWithoutResults) {
 
 }  // namespace
 }  // namespace zephora
+
+namespace zephora {
+namespace {
+
+TEST(MortgageGrid, TheGridsMoneyTextIsFormatsText) {
+  std::vector<Cell> cells = {0.0,
+                             -0.0,
+                             0.005,
+                             -0.005,
+                             0.0049999,
+                             0.125,
+                             2.675,
+                             1234567.891,
+                             -1500.0,
+                             999.995,
+                             0.001,
+                             1e14,
+                             9.99999999999999e14,
+                             1e15,
+                             5e-320,
+                             123456.785,
+                             Currency::FromScaled(50),
+                             Currency::FromScaled(-50),
+                             Currency::FromScaled(49),
+                             Currency::FromScaled(123456789),
+                             Currency::FromScaled(-1),
+                             Currency::Max(),
+                             Currency::Min(),
+                             Int16{5},
+                             Cell{}};
+  // A deterministic spread of magnitudes and fractions, halves included.
+  std::uint64_t seed = 12345;
+  for (int k = 0; k < 200000; ++k) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    const int scale = static_cast<int>((seed >> 3) % 17) - 4;
+    double value = unit * std::pow(10.0, scale);
+    if (k % 3 == 0) {
+      value = std::round(value * 1000) / 1000 + 0.005;  // near a half cent
+    }
+    if (k % 2 == 1) {
+      value = -value;
+    }
+    cells.emplace_back(value);
+    cells.emplace_back(Currency::FromScaled(static_cast<std::int64_t>(seed >> 20) - (1LL << 43)));
+  }
+  for (const auto& cell : cells) {
+    ASSERT_EQ(GridMoneyText(cell), Format(cell, "####,,###.00")) << CellText(cell);
+  }
+}
+
+}  // namespace
+}  // namespace zephora
