@@ -219,3 +219,32 @@ TEST(MortgageGrid, TheGridsMoneyTextIsFormatsText) {
 
 }  // namespace
 }  // namespace zephora
+
+namespace zephora {
+namespace {
+
+TEST(MortgageChoices, ListEntriesAreRecognisedByTheirExactTexts) {
+  const std::pair<const char*, Int16> compounding[] = {
+      {"      Monthly", 12}, {"    Bimonthly", 6}, {"    Quarterly", 3}, {"   Semiannual", 2}, {"       Annual", 1}};
+  for (const auto& [text, periods] : compounding) {
+    EXPECT_EQ(CompoundingPeriods(text), periods) << text;
+  }
+  EXPECT_FALSE(CompoundingPeriods("Monthly"));
+  EXPECT_EQ(FrequencyFromText(" Biweekly(Acc)"), PaymentFrequency::BiweeklyAccelerated);
+  EXPECT_EQ(FrequencyFromText("      1 Week"), PaymentFrequency::OneWeek);
+  EXPECT_FALSE(FrequencyFromText("1 Week"));
+
+  SessionState state;
+  SetDayCount(state, 0);
+  const FrequencyTerms twoWeeks = TermsOf(PaymentFrequency::TwoWeeks, state);
+  EXPECT_EQ(twoWeeks.paymentsPerYear, 26);
+  EXPECT_EQ(twoWeeks.ratePeriods, 26.08928571);
+  EXPECT_EQ(twoWeeks.share, 12.0 / 26.0);
+  const FrequencyTerms semimonthly = TermsOf(PaymentFrequency::Semimonthly, state);
+  EXPECT_EQ(semimonthly.paymentsPerYear, 24);
+  EXPECT_EQ(semimonthly.rowBoundFactor, 26);
+  EXPECT_EQ(TermsOf(PaymentFrequency::WeeklyAccelerated, state).share, 0.25);
+}
+
+}  // namespace
+}  // namespace zephora
