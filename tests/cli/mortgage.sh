@@ -101,7 +101,7 @@ has_line "MESSAGE Help: Wrong entry, 40 Years limit."
 
 # A rate of 0 cannot be calculated.
 run mortgage rate=0
-exit_is 1
+exit_is 0
 line_is 1 "MESSAGE Help: Wrong entry, try again"
 boxes_are "" "" "" "" "" "" ""
 
@@ -115,7 +115,7 @@ line_is 25 "25${TAB}10429.5264"
 run mortgage-chart --kind loan term=12
 [ "$out" == "1${TAB}20000"$'\n'"2${TAB}0" ] || fail "mortgage-chart of a one-year loan gave '$out'"
 run mortgage-chart rate=0
-exit_is 1
+exit_is 0
 [ "$out" == "MESSAGE Help: Wrong entry, try again" ] || fail "mortgage-chart rate=0 gave '$out'"
 
 # Arguments that are not the calculator's.
