@@ -17,8 +17,9 @@ struct CommandEntry {
 
 // One line per subcommand.
 constexpr CommandEntry kCommands[] = {
-    {"format", zephora::cli::RunFormatCommand},
-    {"format-date", zephora::cli::RunFormatDateCommand},
+    {"format", zephora::cli::RunFormatCommand}, {"format-date", zephora::cli::RunFormatDateCommand},
+    {"retire", zephora::cli::RunRetireCommand}, {"capital", zephora::cli::RunCapitalCommand},
+    {"401k", zephora::cli::RunPlan401KCommand}, {"growth", zephora::cli::RunGrowthCommand},
 };
 
 int Usage() {
