@@ -58,7 +58,8 @@ CalcOutcome FixedWithdrawals(SessionState& state, Int16& rowCount, Totals& total
   const double yearly = 12 * monthly;                       // the yearly amount A, double
   const Single onePlusG = 1 + g;                            // single
   const Single twelfth = DivideSingle(1, 12);               // a quotient of two integers is a single
-  const Single m = ToSingle(CheckedDouble(std::pow(static_cast<double>(onePlusG), static_cast<double>(twelfth))) - 1);
+  const double monthlyFactor = CheckedDouble(std::pow(double{onePlusG}, double{twelfth}));  // a power is a double
+  const Single m = ToSingle(monthlyFactor - 1);  // the monthly rate, single precision
   // Each month's interest converts m to currency, four decimals: 10 % a year applies 0.0080.
   if (yearly > capital.ToDouble()) {
     return CalcOutcome::Failed(kOverdrawnMessage);
