@@ -6,13 +6,22 @@ cli=$1
 src=$2
 worker="python3 $src/tests/tools/worked_values.py"
 fails=0
+# Cases are gathered and compared at the end in one run of the worker.
+cases=()
 same_as_worked() {  # the command's arguments
-  local got want
-  got=$("$cli" "$@" 2>&1)
-  want=$($worker "$@")
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: zephora-cli $*"
-    diff <(echo "$want") <(echo "$got") | head -5
+  cases+=("$*")
+}
+compare_with_worked() {
+  local got="" args
+  for args in "${cases[@]}"; do
+    # shellcheck disable=SC2086
+    got+="$("$cli" $args 2>&1)"$'\n@@\n'
+  done
+  local want
+  want=$(printf '%s\n' "${cases[@]}" | $worker --batch)
+  if [ "${got%$'\n'}" != "$want" ]; then
+    echo "FAIL: zephora-cli differs from the worked values:"
+    diff <(echo "$want") <(echo "${got%$'\n'}") | head -10
     fails=1
   fi
 }
@@ -54,4 +63,5 @@ check_exit 2 401k years
 check_exit 2 401k bonus=5
 check_exit 2 401k inflation=-3
 check_exit 0 401k years=12.5
+compare_with_worked
 exit $fails

@@ -8,6 +8,8 @@ Prints the grid rows the program prints (tab-separated, then MESSAGE lines), so
 that a test can compare them whole.
 
 usage: worked_values.py retire|capital|401k|growth [name=value ...]
+       worked_values.py --batch < cases   (one case's arguments a line; each
+                                           case's output followed by "@@")
 """
 import math
 import struct
@@ -340,4 +342,10 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    if sys.argv[1:] == ["--batch"]:
+        for line in sys.stdin:
+            if line.strip():
+                main(line.split())
+                print("@@")
+    else:
+        main(sys.argv[1:])
