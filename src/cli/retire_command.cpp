@@ -29,21 +29,29 @@ int RunRetireCommand(const Args& args, std::ostream& out, std::ostream& err) {
   state.CurrencySymbol = "$";
   LoadRetirementDefaults(state);
   std::vector<Message> messages;
-  std::size_t i = 0;
-  if (i < args.size() && args[i] == "--mode") {
+  // The mode is chosen first wherever it stands, as choosing it on the screen
+  // puts its defaults into the fields before anything is typed.
+  std::vector<std::string> typed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--mode") {
+      typed.push_back(args[i]);
+      continue;
+    }
     if (i + 1 >= args.size()) {
       return RetireUsage(err);
     }
-    if (args[i + 1] == "fixed") {
+    const std::string& mode = args[++i];
+    if (mode == "fixed") {
       SetUpWithdrawalChoice(state, WithdrawalChoice::FixedAmount);
-    } else if (args[i + 1] != "percentage") {
-      err << "zephora-cli retire: unknown mode: " << args[i + 1] << "\n";
+    } else if (mode == "percentage") {
+      SetUpWithdrawalChoice(state, WithdrawalChoice::Percentage);
+    } else {
+      err << "zephora-cli retire: unknown mode: " << mode << "\n";
       return RetireUsage(err);
     }
-    i += 2;
   }
-  for (; i < args.size(); ++i) {
-    if (!TypeIntoField(args[i], kRetirementFields, state, messages, err)) {
+  for (const auto& argument : typed) {
+    if (!TypeIntoField(argument, kRetirementFields, state, messages, err)) {
       return RetireUsage(err);
     }
   }

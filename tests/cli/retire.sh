@@ -77,6 +77,7 @@ check_line 1 "1	176.56	35.31	211.87" capital
 check_line 2 "2	176.56	77.69	466.12" capital
 check_line 27 "Total:	\$4,414.02	\$95,585.98	\$100,000.00" capital
 check_line 17 "17	417.21	9,975.65	.00" retire --mode fixed
+check_line 17 "17	417.21	9,975.65	.00" retire withdraw=1000 --mode fixed
 check_line 19 "Total:	\$101,975.65	\$201,975.65	\$0.00" retire --mode fixed
 check_line 22 "Total:	\$1,214,868.43	\$971,894.68	\$742,973.62" retire
 check "MESSAGE Retirement Income Calculation: Cannot withdraw Annually more than you have in Savings." \
