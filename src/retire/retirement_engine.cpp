@@ -1,5 +1,6 @@
 #include "retire/retirement_engine.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -112,6 +113,15 @@ CalcOutcome FixedWithdrawals(SessionState& state, Int16& rowCount, Totals& total
   return CalcOutcome::Done();
 }
 
+// A double rounded to the 15 significant digits it prints with.
+double AsPrinted(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  double printed = 0;
+  std::from_chars(text, written.ptr, printed);
+  return printed;
+}
+
 std::vector<std::string> Headings() {
   return {" Year Number", "   Interest/Growth    Compounded", "   Annual Income     Withdrawn",
           "       Current         Value"};
@@ -142,7 +152,10 @@ void SetUpWithdrawalChoice(SessionState& state, WithdrawalChoice choice) {
 }
 
 double CutToCents(double x) {
-  const double cents = IntPart(100 * x);
+  // The hundredfold is taken as it prints, to 15 significant digits: 8 % of
+  // 3,243.25 is 25945.999999999996 cents in binary, and must cut to 259.46.
+  const double hundredfold = CheckedDouble(100 * x);
+  const double cents = IntPart(AsPrinted(hundredfold));
   return (cents + 0.05) / 100;
 }
 

@@ -54,6 +54,7 @@ same_as_worked retire --mode fixed capital=250000 rate=6.75 withdraw=2222.22
 same_as_worked retire --mode fixed capital=50000 rate=0 withdraw=300
 same_as_worked retire --mode fixed capital=0 withdraw=0
 same_as_worked retire withdraw=100
+same_as_worked retire capital=3243.25 withdraw=8 years=3
 for rate in 1 7.25 33.3; do
   for years in 1 25 50; do
     same_as_worked capital capital=98765.43 rate=$rate years=$years
@@ -79,6 +80,7 @@ check_line 27 "Total:	\$4,414.02	\$95,585.98	\$100,000.00" capital
 check_line 17 "17	417.21	9,975.65	.00" retire --mode fixed
 check_line 17 "17	417.21	9,975.65	.00" retire withdraw=1000 --mode fixed
 check_line 19 "Total:	\$101,975.65	\$201,975.65	\$0.00" retire --mode fixed
+check_line 1 "1	324.33	259.46	3,308.11" retire capital=3243.25 years=1  # 8 % of 3,243.25 exactly
 check_line 22 "Total:	\$1,214,868.43	\$971,894.68	\$742,973.62" retire
 check "MESSAGE Retirement Income Calculation: Cannot withdraw Annually more than you have in Savings." \
   retire --mode fixed withdraw=8333.34

@@ -110,7 +110,8 @@ def plain(n):
 
 # --- retirement ------------------------------------------------------------------
 def cut_double(x):
-    return (math.floor(100 * x) + 0.05) / 100
+    # the hundredfold as it prints, 15 significant digits
+    return (math.floor(float("%.15g" % (100 * x))) + 0.05) / 100
 
 
 def cut_currency(c):
