@@ -3,6 +3,7 @@
 # Rates worked by hand: 2^(1/5), 8^(1/20), 2^(1/6), 0.8^(1/3).
 set -u
 cli=$1
+src=$2
 fails=0
 check() {  # expected output, then the arguments
   local want=$1; shift
@@ -46,6 +47,23 @@ for i in $(seq 1 23); do entries+=(--entry "name=Fund$i"); done
 got=$("$cli" growth "${entries[@]}")
 if [ "$(echo "$got" | grep -c '^Fund')" != 22 ] || [ "$(echo "$got" | tail -1)" != "MESSAGE Help: Limit of 22 entries" ]; then
   echo "FAIL: the 23rd entry is not refused"
+  fails=1
+fi
+
+# A table of varied entries, compared whole with the worked values.
+items=("cost=1000 value=2000 years=5 name=A" "cost=25000 value=200000 years=20 name=B"
+  "cost=500 value=1000 years=6" "cost=500 value=400 years=3 name=C" "cost=0.01 value=12345.67 years=50"
+  "cost=98765.43 value=1.5 years=1" "value=0" "cost=3 value=3 years=7 name=" "years=49 value=999999999.99")
+cli_args=() worker_args=()
+for item in "${items[@]}"; do
+  cli_args+=(--entry "$item")
+  worker_args+=(--entry $item)
+done
+got=$("$cli" growth "${cli_args[@]}")
+want=$(python3 "$src/tests/tools/worked_values.py" growth "${worker_args[@]}")
+if [ "$got" != "$want" ]; then
+  echo "FAIL: zephora-cli growth differs from the worked values:"
+  diff <(echo "$want") <(echo "$got")
   fails=1
 fi
 

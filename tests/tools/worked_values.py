@@ -269,7 +269,7 @@ def growth(entries):
         if count >= 22:
             messages.append(("Help", "Limit of 22 entries"))
             continue
-        rate = math.exp(math.log(C and V / C) * (1 / cur_d(T))) - 1
+        rate = math.exp(math.log(cur_d(V) / cur_d(C)) * (1 / cur_d(T))) - 1
         gain = cur_d(V - C) / cur_d(C)
         count += 1
         grid.append([name, str(Decimal(T) / SCALE).rstrip("0").rstrip(".") if T % SCALE else str(T // SCALE),
