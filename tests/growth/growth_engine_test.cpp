@@ -70,7 +70,7 @@ TEST_F(FindCompoundTest, RatesAndGainsOfEachEntry) {
   for (const auto& c : kRates) {
     ASSERT_TRUE(Entry(c.cost, c.value, c.years, "").completed) << c.reportRate;
     ++entry;
-    const Row& row = FindCompoundGridRows(table)[entry];
+    const Row row = FindCompoundGridRows(table)[entry];
     EXPECT_EQ(row[4], c.gridRate);
     EXPECT_EQ(row[5], c.gridGain);
     EXPECT_NE(state.SummaryLines[1].find(std::string(" ") + c.reportRate), std::string::npos) << c.reportRate;
