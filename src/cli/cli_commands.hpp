@@ -13,5 +13,9 @@ int RunFormatDateCommand(const Args& args, std::ostream& out, std::ostream& err)
 int RunInvestCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunMortgageCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunRetireCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunCapitalCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunPlan401KCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunGrowthCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zephora::cli

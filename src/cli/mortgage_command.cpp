@@ -220,7 +220,7 @@ int RunMortgageCommand(const Args& args, std::ostream& out, std::ostream& err) {
   out << "InMonthPI\t" << boxes.InMonthPI << '\n';
   out << "AllPayments\t" << boxes.AllPayments << '\n';
   out << "TotSavd\t" << boxes.TotSavd << '\n';
-  return run.outcome.completed ? 0 : 1;
+  return 0;  // a refused Calculate is reported by its MESSAGE line, not by the exit code
 }
 
 int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& err) {
@@ -237,7 +237,7 @@ int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& e
     }
   }
   PrintMessages(out, run.messages);
-  return run.outcome.completed ? 0 : 1;
+  return 0;  // a refused Calculate is reported by its MESSAGE line, not by the exit code
 }
 
 }  // namespace zephora::cli

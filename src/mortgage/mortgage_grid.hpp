@@ -19,6 +19,10 @@ GridRows MortgageEmptyGridRows(const SessionState& state);
 // applied. Without results it is the empty grid.
 GridRows MortgageGridRows(const SessionState& state, const MortgageResults& results);
 
+// A table cell as the grid shows money: Format with "####,,###.00", on a
+// shorter road for doubles and currency.
+std::string GridMoneyText(const Cell& cell);
+
 // The result boxes, exactly as they show; all empty without results.
 struct MortgageResultBoxes {
   std::string InDays;

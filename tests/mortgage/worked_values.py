@@ -135,3 +135,68 @@ if __name__ == '__main__':
     show('loan 1 month', amortise(20000, 10.125, cur(1 / 12)), loan=True)
     show('extra 5000 in year 3', amortise(100000, 10.125, 250000, extra={3: cur(5000)}))
     show('weekly 40 years', amortise(100000, 10.125, 400000, freq='1Week'))
+
+
+def money(x):
+    """"####,,###.00" on the 15-digit text of x."""
+    d = round_text(x, 2)
+    sign = '-' if d < 0 and d != 0 else ''
+    d = abs(d)
+    whole = int(d)
+    frac = ('%.2f' % d).split('.')[1]
+    return sign + ('{:,}'.format(whole) if whole else '') + '.' + frac
+
+
+def grid(res, view='annual', loan=False, extra_count=0):
+    """The grid rows 1.. as the CLI prints them (cells joined by tabs)."""
+    rows = res['rows']
+    ppy = res['ppy']
+    L = res['L']
+    out = []
+    if view == 'all':
+        year = 0
+        for n, I, Q, B, cI, cQ in rows:
+            if (n - 1) % ppy == 0:
+                year = single(single(n / ppy) + 1)
+            y = int(round_text(year, 0))
+            out.append(['%4d' % n + '%8s' % (y if y else '')] + [money(v) for v in (I, Q, B, cI, cQ)])
+        last = rows[-1]
+    else:
+        Y = round(float(res['years']) + 0.49)
+        tot = []
+        stop = False
+        for k in range(1, Y + 1):
+            t = [k, 0, 0, 0, 0, 0]
+            for j in range((k - 1) * ppy + 1, min(k * ppy, L) + 1):
+                if stop:
+                    break
+                r = rows[j - 1]
+                t[1] += cur(r[1])
+                t[2] += cur(r[2])
+                t[3], t[4], t[5] = cur(r[3]), cur(r[4]), cur(r[5])
+                if r[3] <= 0:
+                    stop = True
+            tot.append(t)
+        for t in tot:
+            out.append(['%4d' % t[0]] + [money(cur_d(v)) for v in t[1:]])
+        last = [0] + [cur_d(v) for v in tot[-1][1:]]
+    out.append([''] * 6)
+    out.append(['Total:', '', ''] + ['$' + money(v) for v in last[3:6]])
+    return ['\t'.join(r) for r in out]
+
+
+def boxes(res, freq='Monthly', days=365, loan=False, view='annual'):
+    ind = 'Normal' if freq == 'Monthly' else ('365.25' if days == 365.25 else str(days))
+    pr = str(round_text(res['i_p'], 8)).rstrip('0')
+    t = single(res['years'] * 12) if loan else res['years']
+    total = res['total']
+    sav = res['Z'] - total
+    if view == 'annual':
+        # the year rows hold currency: their sum is currency, and so is Z less it
+        last = res['rows'][-1]
+        total = cur_d(cur(last[4]) + cur(last[5]))
+        sav = cur_d(cur(res['Z']) - cur(total))
+    sav = 0 if sav < 10 else sav
+    return [('InDays', ind), ('PeriodicR', pr), ('NumPmtsYear', '%12s' % res['ppy']),
+            ('EndMortYear', '%12s' % money(t).replace(',', '')), ('InMonthPI', '%12s' % ('$' + money(res['A']))),
+            ('AllPayments', '%12s' % ('$' + money(total))), ('TotSavd', '%12s' % ('$' + money(sav)))]
