@@ -10,5 +10,6 @@ namespace zephora::cli {
 
 int RunFormatCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunFormatDateCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zephora::cli

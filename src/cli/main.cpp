@@ -19,6 +19,7 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"format", zephora::cli::RunFormatCommand},
     {"format-date", zephora::cli::RunFormatDateCommand},
+    {"trend", zephora::cli::RunTrendCommand},
 };
 
 int Usage() {
