@@ -27,7 +27,12 @@ bool IsLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
 // Hands out the items of a data file one by one.
 class ItemReader {
  public:
-  explicit ItemReader(std::string_view text) : text_(text) {}
+  explicit ItemReader(std::string_view text) : text_(text) {
+    // A file saved again by a text editor may start with a byte order mark.
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+      text_.remove_prefix(3);
+    }
+  }
 
   Item Next() {
     SkipBlanks();

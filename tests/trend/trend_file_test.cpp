@@ -68,6 +68,8 @@ TEST_F(TrendFileTest, ItemsAreReadInOrderWhateverTheLineBreaks) {
       "2\r\n2\r\n\"Sample\"\r\n10\r\n1997\r\n2.35\r\n1996\r\n2.1\r\n1\r\n#1998-05-15#\r\n125.5\r\n2\r\n#1998-05-08#"
       "\r\n123\r\n",
       "2,2,\"Sample\",10\n1997,2.35\n1996,2.1\n1,#1998-05-15#,125.5\n2,#1998-05-08#,123",  // LF only, no last break
+      "\xEF\xBB\xBF"
+      "2,2,\"Sample\",10\r\n1997,2.35\r\n1996,2.1\r\n1,#1998-05-15#,125.5\r\n2,#1998-05-08#,123\r\n",
       "2,2,\"Sample\",10\r\n\r\n1997,2.35\r\n1996,2.1,1,#1998-05-15#,125.5\r\n2,#1998-05-08#,123\r\n\r\n",
   };
   for (const char* text : layouts) {
