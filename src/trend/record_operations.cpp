@@ -241,6 +241,8 @@ CalcOutcome CheckRatiosAllowed(const SessionState& state) {
   return CalcOutcome::Done();
 }
 
+void OpenRecordNumberDialog(SessionState& state) { SelectRecordOption(state, 0); }
+
 void SelectRecordOption(SessionState& state, int option) { state.PendingEdit = static_cast<Int16>(option + 1); }
 
 std::string RecordOptionPrompt(int option) {

@@ -70,6 +70,8 @@ CalcOutcome CheckRatiosAllowed(const SessionState& state);
 
 // --- The record-number dialog ---------------------------------------------
 
+// Opening the dialog selects " Correct" (PendingEdit 1).
+void OpenRecordNumberDialog(SessionState& state);
 // Option 0 correct, 1 insert, 2 delete: PendingEdit becomes option + 1.
 void SelectRecordOption(SessionState& state, int option);
 // The prompt shown for an option.

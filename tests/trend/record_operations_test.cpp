@@ -113,7 +113,8 @@ TEST_F(RecordOperationsTest, InsertPutsARecordBetweenTwoDates) {
 
 TEST_F(RecordOperationsTest, CorrectChangesOneRecordAndResorts) {
   SessionState state = WeeklyDatabase(4, Ymd(1998, 5, 29));
-  SelectRecordOption(state, 0);
+  OpenRecordNumberDialog(state);
+  EXPECT_EQ(state.PendingEdit, 1);
   AcceptRecordNumber(state, "2");
   ASSERT_EQ(AfterRecordNumberChosen(state).step, RecordEditStep::EditCorrection);
   const NewRowTexts row = CorrectionRowTexts(state);
