@@ -38,8 +38,8 @@ def fmt(x, mask):
 
 
 def currency(x):
-    return float(D(repr(x)).quantize(D("0.0001"), rounding=decimal.ROUND_HALF_EVEN)) if False else \
-        float((D(x) * 10000).quantize(D(1), rounding=decimal.ROUND_HALF_EVEN) / 10000)
+    """The conversion to the currency type: x * 10000 in double precision, rounded half to even."""
+    return float(D(x * 10000).quantize(D(1), rounding=decimal.ROUND_HALF_EVEN) / 10000)
 
 
 def labels(values, years, earnings, factor, title="T", symbol="$"):
@@ -108,8 +108,8 @@ def labels(values, years, earnings, factor, title="T", symbol="$"):
 
 def sample():
     lines = (pathlib.Path(__file__).resolve().parents[2] / "data" / "Sample.zph").read_text().splitlines()
-    count, ecount, title, factor = lines[0].split(",", 2)[0], int(lines[0].split(",")[1]), None, None
     head = lines[0].split(",")
+    ecount = int(head[1])
     factor = float(head[-1])
     years = [int(l.split(",")[0]) for l in lines[1:1 + ecount]]
     eps = [float(l.split(",")[1]) for l in lines[1:1 + ecount]]
