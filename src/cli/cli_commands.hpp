@@ -17,5 +17,6 @@ int RunRetireCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunCapitalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlan401KCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunGrowthCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zephora::cli

@@ -27,6 +27,7 @@ constexpr CommandEntry kCommands[] = {
     {"growth", zephora::cli::RunGrowthCommand},
     {"mortgage", zephora::cli::RunMortgageCommand},
     {"mortgage-chart", zephora::cli::RunMortgageChartCommand},
+    {"trend", zephora::cli::RunTrendCommand},
 };
 // clang-format on
 
