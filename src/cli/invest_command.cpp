@@ -4,12 +4,15 @@
 // planner with its defaults. Each --run changes the named inputs and
 // calculates; later runs start from the inputs of the earlier ones. Without
 // --run the defaults are calculated once. Prints the grid as the screen shows
-// it, then one line per message box.
+// it, then one line per message box. With --report it prints the planner's
+// report instead of the grid.
 #include <iostream>
 #include <string_view>
 
 #include "cli/cli_commands.hpp"
+#include "cli/report_options.hpp"
 #include "invest/savings_engine.hpp"
+#include "invest/savings_report.hpp"
 #include "shell/entry_text.hpp"
 
 namespace zephora::cli {
@@ -28,7 +31,8 @@ constexpr InputName kInputNames[] = {
 
 constexpr const char* kUsage =
     "usage: zephora-cli invest [--mode planning|compare] [--currency SYM] "
-    "[--run \"lump=N yearly=N increase=N rate=N inflation=N years=N\"]...\n";
+    "[--run \"lump=N yearly=N increase=N rate=N inflation=N years=N\"]... "
+    "[--report [--header TEXT] [--font 0|1|2|3]]\n";
 
 int UsageError(std::ostream& err, const std::string& problem) {
   err << "zephora-cli invest: " << problem << "\n" << kUsage;
@@ -75,7 +79,12 @@ std::optional<std::vector<Assignment>> ParseRun(const std::string& text, std::os
 
 }  // namespace
 
-int RunInvestCommand(const Args& args, std::ostream& out, std::ostream& err) {
+int RunInvestCommand(const Args& allArgs, std::ostream& out, std::ostream& err) {
+  Args args = allArgs;
+  ReportOptions report;
+  if (const auto problem = TakeReportOptions(args, report)) {
+    return UsageError(err, *problem);
+  }
   Int16 screenMode = 1;
   std::string currencySymbol = "$";
   std::vector<std::vector<Assignment>> runs;
@@ -131,6 +140,11 @@ int RunInvestCommand(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const auto outcome = CalculateSavings(state, planner);
     messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
+  }
+  if (report.wanted) {
+    PrintMessages(out, messages);
+    PrintReport(state, report, PrintSavingsReport, out);
+    return 0;
   }
   PrintGridRows(out, planner.Grid);
   PrintMessages(out, messages);
