@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "invest/savings_report.hpp"
 #include "invest/year_save_dialog.hpp"
 #include "shell/buttons_qt.hpp"
+#include "shell/print_pages_qt.hpp"
+#include "shell/printing.hpp"
+#include "shell/text_pages.hpp"
 
 namespace zephora {
 namespace {
@@ -203,13 +207,18 @@ void SavingsCalcScreen::ShowGraph() {
 
 void SavingsCalcScreen::ToPrinter() {
   if (state_.ResultRowCount == 0) {
-    ui_.ShowMessage("No data to print. Calculate.", "Help");
+    ui_.ShowMessage(kNoDataToPrintMessage.text, kNoDataToPrintMessage.title);
     return;
   }
   // REPORT HOOK: the planner's report (header dialog, printer font, the
-  // planning or comparison lines) is supplied through SetPrintReport.
+  // planning or comparison lines); SetPrintReport replaces it.
   if (printReport_) {
     printReport_(state_, ui_);
+    return;
+  }
+  TextPages job;
+  if (PrintSavingsReport(state_, ui_, job)) {
+    PrintTextPagesWithPreview(job, this);
   }
 }
 

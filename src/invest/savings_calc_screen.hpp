@@ -24,7 +24,8 @@ class SavingsCalcScreen : public FullScreenForm {
  public:
   SavingsCalcScreen(SessionState& state, UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
 
-  // What "To &Printer" does once there are results: the planner's report.
+  // What "To &Printer" does once there are results, instead of the
+  // planner's printed report.
   using PrintReport = std::function<void(SessionState&, UiServices&)>;
   void SetPrintReport(PrintReport printReport) { printReport_ = std::move(printReport); }
 

@@ -328,6 +328,13 @@ TEST_F(SavingsScreenTest, ExitReleasesTheTablesAndResetsTheModes) {
   EXPECT_FALSE(state.InputValues.IsDimensioned());
 }
 
+TEST_F(SavingsScreenTest, PrinterAsksForTheReportHeaderOnceThereAreResults) {
+  Open(1);
+  Click("SCalc");
+  Click("SPrinter");  // the scripted header dialog answers cancel: nothing is printed
+  EXPECT_EQ(ui.headerRequests(), 1);
+}
+
 TEST_F(SavingsScreenTest, PrinterRefusesWithoutResultsAndCallsTheReportWithThem) {
   Open(1);
   int printed = 0;
