@@ -40,7 +40,7 @@ const HelpExample kExamples[] = {
 
 // Empty lines between one value and the next, so that the values follow the
 // pitch of the entry fields.
-constexpr std::array<int, 5> kGapsBetweenValues = {3, 4, 3, 4, 3};
+constexpr std::array<int, 5> kGapsBetweenValues = {3, 3, 3, 3, 3};
 // Lines from an example's first value to the next example's first value: one
 // page of the panel.
 constexpr int kLinesPerExample = 30;
