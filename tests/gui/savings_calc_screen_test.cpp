@@ -425,3 +425,32 @@ TEST_F(SavingsScreenTest, Screenshots) {
 
 }  // namespace
 }  // namespace zephora
+
+namespace zephora {
+namespace {
+
+TEST(YearSaveDialogTest, WithoutARateNothingIsComputedAndInsertPutsZero) {
+  SessionState state;
+  state.CurrencySymbol = "$";
+  state.InputValues.Dimension(8);
+  state.InputValues[kYearlyAmount] = Currency(1000);
+  ScriptedUi ui;
+  int inserts = 0;
+  YearSaveDialog dialog(nullptr, state, ui, [&] { ++inserts; });
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* deposit = dialog.findChild<QLineEdit*>("inDeposit");
+  deposit->setFocus();
+  QTest::keyClicks(deposit, "100");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("YCalc"), Qt::LeftButton);
+  EXPECT_EQ(state.InputValues[kYearDeposit], Currency(100));
+  EXPECT_EQ(dialog.findChild<QLabel*>("ResultAnt")->text(), "");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("YInsert"), Qt::LeftButton);
+  EXPECT_EQ(inserts, 1);
+  EXPECT_EQ(state.InputValues[kYearlyAmount], Currency(0));
+  dialog.Exit();
+}
+
+}  // namespace
+}  // namespace zephora
