@@ -109,7 +109,8 @@ std::string SavingsHelpText(Int16 screenMode, const std::string& currencySymbol)
 
 // One year of n equal investments of `deposit` with simple interest at
 // `annualRate` percent within the year, rounded to whole cents (a half cent
-// going up). nullopt when the rate is 0: nothing is computed.
+// going up). nullopt when the rate is 0: nothing is computed. An amount
+// beyond the currency range raises OverflowError.
 std::optional<Currency> YearEndAmount(Currency deposit, Currency annualRate, Int16 periodsPerYear);
 
 }  // namespace zephora

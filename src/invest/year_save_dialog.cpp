@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "invest/savings_engine.hpp"
 #include "shell/buttons_qt.hpp"
@@ -137,8 +138,19 @@ Int16 YearSaveDialog::PeriodsPerYear() const {
 
 void YearSaveDialog::Calculate() {
   yearEndAmount_ = Currency(0);
-  const auto amount =
-      zephora::YearEndAmount(state_.InputValues[kYearDeposit], state_.InputValues[kYearRate], PeriodsPerYear());
+  std::optional<Currency> amount;
+  const CalcOutcome outcome = RunGuarded([&] {
+    amount = zephora::YearEndAmount(state_.InputValues[kYearDeposit], state_.InputValues[kYearRate], PeriodsPerYear());
+    return CalcOutcome::Done();
+  });
+  if (!outcome.completed) {
+    // An amount beyond the currency range: no result.
+    resultAnt_->clear();
+    for (const auto& message : outcome.messages) {
+      ui_.ShowMessage(message.text, message.title);
+    }
+    return;
+  }
   if (!amount) {
     return;  // no rate: nothing computed, the result stays as it was
   }

@@ -452,5 +452,34 @@ TEST(YearSaveDialogTest, WithoutARateNothingIsComputedAndInsertPutsZero) {
   dialog.Exit();
 }
 
+TEST(YearSaveDialogTest, AYearBeyondTheCurrencyRangeIsAWrongEntry) {
+  SessionState state;
+  state.CurrencySymbol = "$";
+  state.InputValues.Dimension(8);
+  ScriptedUi ui;
+  YearSaveDialog dialog(nullptr, state, ui, [] {});
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* deposit = dialog.findChild<QLineEdit*>("inDeposit");
+  auto* rate = dialog.findChild<QLineEdit*>("inRate");
+  auto* result = dialog.findChild<QLabel*>("ResultAnt");
+  deposit->setFocus();
+  QTest::keyClicks(deposit, "100");
+  rate->setFocus();
+  QTest::keyClicks(rate, "12");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("YCalc"), Qt::LeftButton);
+  ASSERT_EQ(result->text(), "    $1,278.00");
+  // Twelve investments of 100 000 000 000 000 pass the currency range.
+  deposit->setFocus();
+  QTest::keyClicks(deposit, "100000000000000");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("YCalc"), Qt::LeftButton);
+  ASSERT_FALSE(ui.messages().empty());
+  EXPECT_EQ(ui.messages().back(), (Message{"Wrong entry, try again", "Help"}));
+  EXPECT_EQ(result->text(), "");
+  EXPECT_EQ(dialog.YearEndAmount(), Currency(0));
+  dialog.Exit();
+}
+
 }  // namespace
 }  // namespace zephora
