@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "shell/entry_text.hpp"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kMinus = 45;
 constexpr int kDoubleQuote = 34;
+constexpr int kPasteKey = 22;  // the code Ctrl+V types
 
 // The code a key lets through its field's filter, or 0 to drop it.
 int Filtered(KeyFilter filter, int code) {
@@ -48,7 +50,10 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
   editor_ = combo_ != nullptr ? combo_->lineEdit() : qobject_cast<QLineEdit*>(control);
   Q_ASSERT(editor_ != nullptr);
   control_->setObjectName(spec_.name);
-  editor_->setContextMenuPolicy(Qt::NoContextMenu);  // nothing is pasted past the key filter
+  // Nothing is pasted past the key filter: no context menu, no dropped text,
+  // no middle-button paste (the paste keys are handled with the other keys).
+  editor_->setContextMenuPolicy(Qt::NoContextMenu);
+  editor_->setAcceptDrops(false);
   editor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   editor_->installEventFilter(this);
   if (combo_ != nullptr) {
@@ -111,6 +116,13 @@ QWidget* EntryField::NextControl() const {
 
 bool EntryField::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (watched == editor_ && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        return true;
+      }
+      break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (watched == editor_) {
@@ -176,10 +188,16 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
     }
     return true;
   }
-  if (text.isEmpty()) {
+  int code = 0;
+  if (key->matches(QKeySequence::Paste)) {
+    // Shift+Insert pastes as Ctrl+V does: a key like any other, which the
+    // numeric filters drop, so no text gets past them.
+    code = kPasteKey;
+  } else if (text.isEmpty()) {
     return false;  // cursor and function keys move about the text as usual
+  } else {
+    code = text.at(0).unicode();
   }
-  const int code = text.at(0).unicode();
   if (code == kEnter) {
     return true;
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,32 @@ TEST_F(EntryFieldTest, WithoutAResetProcedureTheFieldSetsEditFlagItself) {
   EXPECT_TRUE(other->hasFocus());
   EXPECT_EQ(state.InputValues[7], Currency(8));
   EXPECT_EQ(box->text(), "           8.00%");
+}
+
+TEST_F(EntryFieldTest, PastingIsADroppedKeyToo) {
+  // Shift+Insert and Ctrl+V would put text into the field past the key
+  // filter, and into a formatted field without the first keystroke's reset.
+  Attach({"InTerm", 4, FieldKind::Count, "###", 17, KeyFilter::Digit, false, std::nullopt, "Other", {}});
+  state.InputValues[4] = Currency(25);
+  field->ShowStoredValue();
+  QApplication::clipboard()->setText("-7x");
+  for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+    SCOPED_TRACE(modifier == Qt::ShiftModifier ? "Shift+Insert" : "Ctrl+V");
+    ui.ClearRecords();
+    resets = 0;
+    state.EditFlag = 0;
+    field->ShowStoredValue();
+    QTest::keyClick(box, modifier == Qt::ShiftModifier ? Qt::Key_Insert : Qt::Key_V, modifier);
+    EXPECT_EQ(box->text(), "");  // the formatted field is emptied, as by any key
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(ui.beeps(), 1);
+    QTest::keyClicks(box, "7");
+    QTest::keyClick(box, modifier == Qt::ShiftModifier ? Qt::Key_Insert : Qt::Key_V, modifier);
+    EXPECT_EQ(box->text(), "7");
+    EXPECT_EQ(ui.beeps(), 2);
+  }
+  Leave();
+  EXPECT_EQ(state.InputValues[4], Currency(7));
 }
 
 TEST_F(EntryFieldTest, ALimitChangedAtRunTimeApplies) {
