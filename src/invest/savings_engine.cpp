@@ -16,20 +16,21 @@ constexpr const char* kUnderline = " ___________________________________________
 
 bool IsComparisonMode(const SessionState& state) { return state.ScreenMode == 2; }
 
-// The comparison run's line for the report: 78 characters of figures, then
-// an underline and an empty line.
+// The comparison run's line for the report: 78 characters of figures (more
+// when a figure is wider than its piece: it is kept whole), then an
+// underline and an empty line.
 std::string SummaryLine(const SessionState& state, int totalsRow) {
   const auto& in = state.InputValues;
   const auto& table = state.WorkTable;
   std::string line;
-  line += RightJustify(Format(table(1, totalsRow), "##"), 3);
-  line += RightJustify(Format(in[kLumpSum], "###,,###.00"), 12);
-  line += RightJustify(Format(in[kYearlyAmount], "###,,###.00"), 12);
-  line += RightJustify(Format(in[kGrowthRate], "##.00"), 7) + "%";
-  line += RightJustify(Format(in[kIncreaseRate], "##.00"), 7) + "%";
-  line += RightJustify(Format(in[kInflationRate], "##.00"), 7) + "%";
-  line += RightJustify(Format(table(2, totalsRow), "####,,##0.00"), 13);
-  line += RightJustify(Format(table(4, totalsRow), "####,,##0.00"), 14);
+  line += RightJustifyWhole(Format(table(1, totalsRow), "##"), 3);
+  line += RightJustifyWhole(Format(in[kLumpSum], "###,,###.00"), 12);
+  line += RightJustifyWhole(Format(in[kYearlyAmount], "###,,###.00"), 12);
+  line += RightJustifyWhole(Format(in[kGrowthRate], "##.00"), 7) + "%";
+  line += RightJustifyWhole(Format(in[kIncreaseRate], "##.00"), 7) + "%";
+  line += RightJustifyWhole(Format(in[kInflationRate], "##.00"), 7) + "%";
+  line += RightJustifyWhole(Format(table(2, totalsRow), "####,,##0.00"), 13);
+  line += RightJustifyWhole(Format(table(4, totalsRow), "####,,##0.00"), 14);
   line += "\r\n";
   line += kUnderline;
   line += "\r\n\r\n";

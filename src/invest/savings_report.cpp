@@ -37,11 +37,12 @@ void PrintPlanningReport(SessionState& state, PageWriter& printer) {
   const auto& in = state.InputValues;
   const std::string& symbol = state.CurrencySymbol;
   // A money value carries the currency symbol inside its width, so that the
-  // totals stand right under the year columns.
+  // totals stand right under the year columns. A figure wider than its
+  // column is printed whole rather than cut.
   const auto money = [&symbol](Currency value, const char* mask, int width) {
-    return RightJustify(symbol + Format(value, mask), width);
+    return RightJustifyWhole(symbol + Format(value, mask), width);
   };
-  const auto rate = [](Currency value) { return RightJustify(Format(value, "###.00"), 14) + "%"; };
+  const auto rate = [](Currency value) { return RightJustifyWhole(Format(value, "###.00"), 14) + "%"; };
 
   printer.EndLine();
   PrintLine(printer, 25, "Investment Growth Calculation");
@@ -51,7 +52,7 @@ void PrintPlanningReport(SessionState& state, PageWriter& printer) {
   PrintInput(printer, "Annual Amount Invested each Year", money(in[kYearlyAmount], "##,,###.00", 14));
   PrintInput(printer, "Increase the annual Investment Rate by", rate(in[kIncreaseRate]));
   PrintInput(printer, "Annual Interest/Growth Rate(%)", rate(in[kGrowthRate]));
-  PrintInput(printer, "Time in Years", RightJustify(Format(in[kYears], "###"), 14));
+  PrintInput(printer, "Time in Years", RightJustifyWhole(Format(in[kYears], "###"), 14));
   printer.PrintAt(2, "Adjust for Annual Inflation Rate(%)");
   printer.PrintAt(52, rate(in[kInflationRate]));
   printer.EndLine();
@@ -65,10 +66,10 @@ void PrintPlanningReport(SessionState& state, PageWriter& printer) {
   const auto& table = state.WorkTable;
   PageBreakRule pageBreaks(kPlanningStartCount, {kPlanningHeadings, kPlanningUnderline});
   for (int year = 1; year <= years; ++year) {
-    printer.PrintAt(2, RightJustify(Format(table(1, year), "###"), 3));
-    printer.PrintAt(17, RightJustify(Format(table(2, year), "####,,###.00"), 14));
-    printer.PrintAt(39, RightJustify(Format(table(3, year), "####,,###.00"), 13));
-    printer.PrintAt(61, RightJustify(Format(table(4, year), "####,,###.00"), 13));
+    printer.PrintAt(2, RightJustifyWhole(Format(table(1, year), "###"), 3));
+    printer.PrintAt(17, RightJustifyWhole(Format(table(2, year), "####,,###.00"), 14));
+    printer.PrintAt(39, RightJustifyWhole(Format(table(3, year), "####,,###.00"), 13));
+    printer.PrintAt(61, RightJustifyWhole(Format(table(4, year), "####,,###.00"), 13));
     printer.EndLine();
     pageBreaks.AfterTableLine(state, printer);
   }

@@ -48,6 +48,13 @@ std::string RightJustify(std::string_view text, int width) {
   return std::string(static_cast<std::size_t>(width - length), ' ') + std::string(text);
 }
 
+std::string RightJustifyWhole(std::string_view text, int width) {
+  if (CharacterCount(text) >= width) {
+    return std::string(text);
+  }
+  return RightJustify(text, width);
+}
+
 int FilterDigitKey(int keyCode) {
   if (keyCode == 8 || keyCode == 127 || (keyCode >= '0' && keyCode <= '9')) {
     return keyCode;

@@ -13,6 +13,9 @@ namespace zephora {
 // Exactly `width` characters: blanks on the left of a shorter text, a longer
 // text cut to its first `width` characters. Characters, not bytes, so "€" counts one.
 std::string RightJustify(std::string_view text, int width);
+// As RightJustify, except that a text longer than the width is kept whole:
+// a printed figure never loses its last digits.
+std::string RightJustifyWhole(std::string_view text, int width);
 
 // Key filters over a key's character code: the code to let through, or 0 to
 // drop the key (the caller beeps).

@@ -245,6 +245,21 @@ TEST_F(ComparisonTest, EachRunAddsARowALabelAValueAndASummaryLine) {
   EXPECT_EQ(state.SummaryLines[2], "");
 }
 
+TEST_F(ComparisonTest, AFigureWiderThanItsPieceIsKeptWhole) {
+  // Ten million is one character wider than the lump sum's piece.
+  ASSERT_TRUE(Run({"10000000", "0", "10", "5", "0", "0"}).completed);
+  EXPECT_EQ(state.SummaryLines[1],
+            "  5"
+            "10,000,000.00"
+            "         .00"
+            "  10.00%"
+            "    .00%"
+            "    .00%"
+            "10,000,000.00"
+            " 16,105,100.00" +
+                std::string(kUnderlineBlock));
+}
+
 TEST_F(ComparisonTest, SixteenthRunGoesToTheSecondLineAndTheTwentyThirdIsRefused) {
   for (int run = 1; run <= 22; ++run) {
     ASSERT_TRUE(Run({"0", "1000", "20", "25", "0", "0"}).completed) << run;

@@ -111,6 +111,28 @@ TEST_F(SavingsReportTest, APlanOf25YearsPrintsItsInputsYearsAndTotalsOnOnePage) 
   EXPECT_EQ(lines.size(), 23u + 25u + 3u);
 }
 
+TEST_F(SavingsReportTest, AFigureWiderThanItsColumnIsPrintedWhole) {
+  // Forty-five years of the defaults pass ten million: "$21,937,571.97" is
+  // one character wider than its column and must not lose its last cent.
+  Calculate(1, 45);
+  const TextPages plan = Print();
+  const Lines& lines = plan.Pages().back().lines;
+  EXPECT_EQ(lines.back(),
+            At({{2, "Total:"}, {17, Right("$45,000.00", 14)}, {39, "$21,892,571.97"}, {61, "$21,937,571.97"}}));
+  // A million at 10% for 50 years ends above a hundred million.
+  LoadSavingsPlanner(state, planner);
+  state.InputValues[kLumpSum] = Currency(1000000);
+  state.InputValues[kYearlyAmount] = Currency(0);
+  state.InputValues[kGrowthRate] = Currency(10);
+  state.InputValues[kYears] = Currency(50);
+  ASSERT_TRUE(CalculateSavings(state, planner).completed);
+  const TextPages big = Print();
+  const Lines& last = big.Pages().back().lines;
+  ASSERT_GE(last.size(), 4u);
+  EXPECT_EQ(last[last.size() - 4],
+            At({{2, " 50"}, {17, Right(".00", 14)}, {39, Right("10,671,895.72", 13)}, {61, "117,390,852.88"}}));
+}
+
 TEST_F(SavingsReportTest, FortyYearsWithTheStandardFontPutYears1To28OnPage1) {
   Calculate(1, 40);
   const TextPages printer = Print();

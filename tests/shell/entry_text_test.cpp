@@ -16,6 +16,13 @@ TEST(RightJustify, PadsOnTheLeftOrCutsToTheWidth) {
   EXPECT_EQ(RightJustify("abc", 0), "");
 }
 
+TEST(RightJustifyWhole, PadsOnTheLeftButNeverCuts) {
+  EXPECT_EQ(RightJustifyWhole("abc", 5), "  abc");
+  EXPECT_EQ(RightJustifyWhole("abc", 3), "abc");
+  EXPECT_EQ(RightJustifyWhole("$21,937,571.97", 13), "$21,937,571.97");
+  EXPECT_EQ(RightJustifyWhole("€5", 3), " €5");
+}
+
 TEST(KeyFilters, LetThroughDigitsAndEditingKeys) {
   struct Case {
     int code;
