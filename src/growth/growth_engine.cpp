@@ -73,10 +73,10 @@ CalcOutcome RunFindCompound(SessionState& state, FindCompoundTable& table, const
       reportLines += " " + investmentName;
     }
     reportLines += kLineBreak;
-    reportLines += RightJustify(Format(term, "###"), 5) + std::string(6, ' ') + RightJustify(costText, 14) +
-                   std::string(5, ' ') + RightJustify(valueText, 14) + std::string(7, ' ') +
-                   RightJustify(Format(rate, "#,,###.0000%"), 12) + std::string(4, ' ') +
-                   RightJustify(Format(gain, "#,,###.0000%"), 12);
+    reportLines += RightJustifyWhole(Format(term, "###"), 5) + std::string(6, ' ') + RightJustifyWhole(costText, 14) +
+                   std::string(5, ' ') + RightJustifyWhole(valueText, 14) + std::string(7, ' ') +
+                   RightJustifyWhole(Format(rate, "#,,###.0000%"), 12) + std::string(4, ' ') +
+                   RightJustifyWhole(Format(gain, "#,,###.0000%"), 12);
     reportLines += kLineBreak;
     reportLines += " " + std::string(78, '_') + " ";
     reportLines += kLineBreak;

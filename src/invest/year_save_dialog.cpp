@@ -156,7 +156,7 @@ void YearSaveDialog::Calculate() {
   }
   yearEndAmount_ = *amount;
   resultAnt_->setText(
-      QString::fromStdString(RightJustify(state_.CurrencySymbol + Format(yearEndAmount_, "####,,###.00"), 13)));
+      QString::fromStdString(RightJustifyWhole(state_.CurrencySymbol + Format(yearEndAmount_, "####,,###.00"), 13)));
 }
 
 void YearSaveDialog::Insert() {

@@ -18,7 +18,7 @@ std::string AppliedPaymentsText(const std::vector<AppliedAdditionalPayment>& app
   std::string text = "Additional  Payments     Applied\r\n\r\n";
   for (const auto& payment : applied) {
     text += " Year   " + RightJustify(Format(payment.year, "###"), 3) + std::string(10, ' ') +
-            RightJustify(Format(payment.amount, "###,,###.00"), 12) + "\r\n";
+            RightJustifyWhole(Format(payment.amount, "###,,###.00"), 12) + "\r\n";
   }
   return text;
 }

@@ -9,12 +9,12 @@ std::string FormatFieldValue(FieldKind kind, Currency value, std::string_view ma
                              std::string_view currencySymbol) {
   switch (kind) {
     case FieldKind::Money:
-      return RightJustify(std::string(currencySymbol) + Format(value, mask), width);
+      return RightJustifyWhole(std::string(currencySymbol) + Format(value, mask), width);
     case FieldKind::Rate:
       // The percent sign stands after the padded number.
-      return RightJustify(Format(value, mask), width) + "%";
+      return RightJustifyWhole(Format(value, mask), width) + "%";
     case FieldKind::Count:
-      return RightJustify(Format(value, mask), width);
+      return RightJustifyWhole(Format(value, mask), width);
     case FieldKind::Text:
       break;
   }

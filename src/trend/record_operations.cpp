@@ -167,7 +167,7 @@ GridRows FillRecordGrid(SessionState& state) {
     auto& row = rows[static_cast<std::size_t>(r)];
     row[0] = RecordNumberText(r, 6);
     row[1] = Format(state.WorkTable(1, r), "Short Date");
-    row[2] = RightJustify(Format(state.WorkTable(2, r), "####,,###.00"), 13);
+    row[2] = RightJustifyWhole(Format(state.WorkTable(2, r), "####,,###.00"), 13);
   }
   return rows;
 }
