@@ -1,6 +1,5 @@
 #include "retire/retirement_engine.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -30,8 +29,7 @@ CalcOutcome PercentageWithdrawals(SessionState& state, Int16& rowCount, Totals& 
   }
   Currency value = capital;
   for (Int16 k = 1; k <= years; ++k) {
-    const double withdrawalProduct = value * w;  // currency times double: a double
-    const Currency withdrawal = ToCurrency(CutToCents(withdrawalProduct));
+    const Currency withdrawal = CutWithdrawal(value, state.InputValues[3]);  // V x w, cut on its exact decimals
     if (withdrawal > value) {
       return CalcOutcome::Failed(kOverdrawnMessage);
     }
@@ -113,15 +111,6 @@ CalcOutcome FixedWithdrawals(SessionState& state, Int16& rowCount, Totals& total
   return CalcOutcome::Done();
 }
 
-// A double rounded to the 15 significant digits it prints with.
-double AsPrinted(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-  double printed = 0;
-  std::from_chars(text, written.ptr, printed);
-  return printed;
-}
-
 std::vector<std::string> Headings() {
   return {" Year Number", "   Interest/Growth    Compounded", "   Annual Income     Withdrawn",
           "       Current         Value"};
@@ -152,11 +141,25 @@ void SetUpWithdrawalChoice(SessionState& state, WithdrawalChoice choice) {
 }
 
 double CutToCents(double x) {
-  // The hundredfold is taken as it prints, to 15 significant digits: 8 % of
-  // 3,243.25 is 25945.999999999996 cents in binary, and must cut to 259.46.
-  const double hundredfold = CheckedDouble(100 * x);
-  const double cents = IntPart(AsPrinted(hundredfold));
+  const double cents = IntPart(CheckedDouble(100 * x));
   return (cents + 0.05) / 100;
+}
+
+Currency CutWithdrawal(Currency value, Currency percent) {
+  // The hundredfold of value x percent / 100 is value.Scaled() x percent.Scaled()
+  // / 10^8 cents, taken exactly and rounded down.
+  __extension__ typedef __int128 Int128;
+  const Int128 product = static_cast<Int128>(value.Scaled()) * percent.Scaled();
+  constexpr Int128 kCentScale = 100'000'000;
+  Int128 cents = product / kCentScale;
+  if (product % kCentScale < 0) {
+    cents -= 1;
+  }
+  const Int128 scaled = cents * 100 + 5;  // the cut plus 0.0005
+  if (scaled > INT64_MAX || scaled < INT64_MIN) {
+    throw OverflowError();
+  }
+  return Currency::FromScaled(static_cast<std::int64_t>(scaled));
 }
 
 double CutToCents(Currency x) {

@@ -28,6 +28,12 @@ void SetUpWithdrawalChoice(SessionState& state, WithdrawalChoice choice);
 // argument keeps its type through the cut, as the caller's arithmetic made it.
 double CutToCents(double x);
 double CutToCents(Currency x);
+// The percentage mode's withdrawal: value x percent / 100 cut to the cent,
+// plus 0.0005, taken on the exact decimals of the two stored amounts. Their
+// product in binary can fall a hair below an exact cent amount (8 % of
+// 3,243.25 is 259.46, not 259.45), and an amount a hair below a cent is never
+// rounded up (17.6839 % of 1,013,913.2205 is 179,299.3999999995: 179,299.39).
+Currency CutWithdrawal(Currency value, Currency percent);
 
 // Calculate: writes the year rows and the totals row into WorkTable, sets
 // RetirementYearsText and, when it completes, ResultRowCount, ChartSource and

@@ -55,6 +55,7 @@ same_as_worked retire --mode fixed capital=50000 rate=0 withdraw=300
 same_as_worked retire --mode fixed capital=0 withdraw=0
 same_as_worked retire withdraw=100
 same_as_worked retire capital=3243.25 withdraw=8 years=3
+same_as_worked retire capital=1013913.2205 withdraw=17.6839 years=50
 for rate in 1 7.25 33.3; do
   for years in 1 25 50; do
     same_as_worked capital capital=98765.43 rate=$rate years=$years
@@ -81,6 +82,7 @@ check_line 17 "17	417.21	9,975.65	.00" retire --mode fixed
 check_line 17 "17	417.21	9,975.65	.00" retire withdraw=1000 --mode fixed
 check_line 19 "Total:	\$101,975.65	\$201,975.65	\$0.00" retire --mode fixed
 check_line 1 "1	324.33	259.46	3,308.11" retire capital=3243.25 years=1  # 8 % of 3,243.25 exactly
+check_line 1 "1	101,391.32	179,299.39	936,005.14" retire capital=1013913.2205 withdraw=17.6839 years=1  # 179,299.3999999995 is cut, not rounded up
 check_line 22 "Total:	\$1,214,868.43	\$971,894.68	\$742,973.62" retire
 check "MESSAGE Retirement Income Calculation: Cannot withdraw Annually more than you have in Savings." \
   retire --mode fixed withdraw=8333.34

@@ -78,6 +78,31 @@ TEST_F(RetirementTest, PercentageDefaultsGrowTwoPercentAYear) {
   EXPECT_EQ(grid[22], (std::vector<std::string>{"Total:", "$1,214,868.43", "$971,894.68", "$742,973.62"}));
 }
 
+// The withdrawal is the current value times the typed percentage, cut down to
+// the cent: an exact cent amount stays whole although its binary product falls
+// a hair below it, and an amount a hair below a cent is never rounded up.
+TEST_F(RetirementTest, WithdrawalIsCutFromTheDecimalProduct) {
+  struct Case {
+    double capital;
+    double percent;
+    double withdrawal;  // the cut plus 0.0005
+    const char* why;
+  };
+  const Case cases[] = {
+      {3243.25, 8, 259.4605, "259.46 exactly, 25945.999999999996 cents in binary"},
+      {1013913.2205, 17.6839, 179299.3905, "179,299.3999999995 cuts to 179,299.39"},
+      {14346222.7605, 11.5595, 1658351.6105, "1,658,351.6199999975 cuts to 1,658,351.61"},
+      {500000, 8, 40000.0005, "the defaults"},
+  };
+  for (const auto& c : cases) {
+    state.InputValues[1] = Amount(c.capital);
+    state.InputValues[3] = Amount(c.percent);
+    state.InputValues[4] = Currency(1);
+    ASSERT_TRUE(RunRetirementIncome(state).completed) << c.why;
+    EXPECT_EQ(state.WorkTable(3, 1), Cell{Amount(c.withdrawal)}) << c.why;
+  }
+}
+
 TEST_F(RetirementTest, HelpExampleGrowsIncomeAndValueByFivePercent) {
   state.InputValues[1] = Currency(100000);
   state.InputValues[2] = Currency(20);

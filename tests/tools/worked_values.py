@@ -109,9 +109,10 @@ def plain(n):
 
 
 # --- retirement ------------------------------------------------------------------
-def cut_double(x):
-    # the hundredfold as it prints, 15 significant digits
-    return (math.floor(float("%.15g" % (100 * x))) + 0.05) / 100
+def cut_withdrawal(v, percent):
+    # value x percent / 100 cut to the cent on its exact decimals, plus 0.0005
+    cents = (v * percent) // 10**8
+    return cents * 100 + 5
 
 
 def cut_currency(c):
@@ -144,7 +145,7 @@ def retire(iv, fixed):
         if N >= 51:
             return None, [("Retirement Income Calculation", "Wrong entry, 50 Years limit.")]
         for k in range(1, N + 1):
-            W = to_cur(cut_double(cur_d(V) * w))
+            W = cut_withdrawal(V, iv[3])
             if W > V:
                 return None, [("Retirement Income Calculation",
                                "Cannot withdraw Annually more than you have in Savings.")]
