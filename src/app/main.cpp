@@ -103,6 +103,8 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The program ends only through its Exit button.
+  QApplication::setQuitOnLastWindowClosed(false);
   // Numbers are read and written with the C conventions whatever the locale.
   std::setlocale(LC_NUMERIC, "C");
 

@@ -2,15 +2,91 @@
 // window, the busy pointer and the file filter.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "shell/ui_qt.hpp"
 
 namespace zephora {
 namespace {
+
+// Acts on the modal dialog of type T once it shows; `act` must close it.
+template <typename T>
+void WhenModalShows(std::function<void(T&)> act) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+    if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(*dialog);
+    } else if (++*tries > 500) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << "the dialog never showed";
+    }
+  });
+  timer->start(10);
+}
+
+TEST(QtUi, MessageBoxHasTheTitleTextIconAndOneOkButton) {
+  QtUi ui;
+  WhenModalShows<QMessageBox>([](QMessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), "Advisory");
+    EXPECT_EQ(box.text(), "No Data to work with. Calculate.");
+    EXPECT_EQ(box.icon(), QMessageBox::Information);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->click();
+  });
+  ui.ShowMessage("No Data to work with. Calculate.", "Advisory", MessageIcon::Information);
+}
+
+TEST(QtUi, QuestionAnswersYesOrNo) {
+  QtUi ui;
+  for (const bool yes : {true, false}) {
+    WhenModalShows<QMessageBox>([yes](QMessageBox& box) {
+      EXPECT_EQ(box.windowTitle(), "Printer");
+      EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+      box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.AskYesNo("Continue with Printout.", "Printer"), yes);
+  }
+}
+
+TEST(QtUi, FileDialogOffersTheFilterAndTheProposedName) {
+  QTemporaryDir folder;
+  const std::string existing = folder.filePath("Sample.zph").toStdString();
+  std::ofstream(existing) << "1\n";
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  QtUi ui;
+
+  WhenModalShows<QFileDialog>([](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"Zephora Database (*.zph)"});
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    EXPECT_TRUE(dialog.selectedFiles()[0].endsWith("/Extract.zph"));
+    dialog.reject();
+  });
+  EXPECT_EQ(ui.ChooseFile(FileJob::Save, "Extract.zph", "Zephora Database (*.zph)", "*.zph"), std::nullopt);
+
+  WhenModalShows<QFileDialog>([&existing](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    dialog.selectFile(QString::fromStdString(existing));
+    static_cast<QDialog&>(dialog).accept();  // the Open button
+  });
+  EXPECT_EQ(ui.ChooseFile(FileJob::Open, "", "Zephora Database (*.zph)", "*.zph"), existing);
+  QDir::setCurrent(previous);
+}
 
 TEST(QtUi, HelpOpensAWindowThatDoesNotBlock) {
   QtUi ui;
