@@ -109,7 +109,7 @@ void MainMenuScreen::AddButtons() {
       auto* button = new QPushButton(entry.caption, panel);
       button->setObjectName(entry.name);
       button->setFont(buttonFont);
-      button->setAutoDefault(false);
+      button->setAutoDefault(true);  // Enter presses the button that has the focus
       button->setGeometry(TwipsRect(left, top, kButtonWidth, kButtonHeight));
       const QString name = entry.name;
       connect(button, &QPushButton::clicked, this, [this, name] { ButtonClicked(name); });

@@ -123,12 +123,14 @@ PlaceholderScreen::PlaceholderScreen(ScreenId id, SessionState& state, UiService
   auto* exitButton = new QPushButton("E&xit to Menu", this);
   exitButton->setObjectName("ExitButton");
   exitButton->setGeometry(TwipsRect(3540, 4800, 2400, 500));
+  exitButton->setAutoDefault(true);
   connect(exitButton, &QPushButton::clicked, this, [this] { ExitClicked(); });
 
   if (CalculatorOf(id)) {
     auto* graphButton = new QPushButton("&Show Graph", this);
     graphButton->setObjectName("ShowGraphButton");
     graphButton->setGeometry(TwipsRect(3540, 4080, 2400, 500));
+    graphButton->setAutoDefault(true);
     connect(graphButton, &QPushButton::clicked, this, [this] { ShowGraphClicked(); });
   }
 }

@@ -117,7 +117,7 @@ SettingsScreen::SettingsScreen(SessionState& state, UiServices& ui, QWidget* par
 
   exitFonts_ = new QPushButton("E&xit to Menu", this);
   exitFonts_->setObjectName("ExitFonts");
-  exitFonts_->setAutoDefault(false);
+  exitFonts_->setAutoDefault(true);  // Enter on the button leaves the screen
   exitFonts_->setGeometry(TwipsRect(840, 4050, 2070, 540));
   connect(exitFonts_, &QPushButton::clicked, this, [this] { ExitClicked(); });
 
@@ -212,6 +212,16 @@ void SettingsScreen::ExitClicked() {
   WriteSettingsFile(state_);
   leaving_ = true;
   accept();
+}
+
+void SettingsScreen::keyPressEvent(QKeyEvent* event) {
+  // Enter presses "E&xit to Menu" only when that button has the focus (it
+  // handles the key itself then); elsewhere, as on a font button, it does nothing.
+  if (IsEnter(*event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void SettingsScreen::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,7 @@ class SettingsScreen : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool CurrencyKeyPress(QKeyEvent& key);

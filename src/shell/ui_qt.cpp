@@ -131,6 +131,8 @@ void QtUi::ShowHelp(const std::string& page) {
     helpWindow_->setObjectName("HelpWindow");
     helpWindow_->setWindowTitle("Zephora Win95 Help");
     helpWindow_->setOpenExternalLinks(false);
+    // Its size when the window manager does not maximise it.
+    helpWindow_->resize(760, 560);
     QObject::connect(helpWindow_.get(), &QTextBrowser::sourceChanged, helpWindow_.get(), [browser = helpWindow_.get()] {
       const QString title = browser->documentTitle();
       browser->setWindowTitle(title.isEmpty() ? QString("Zephora Win95 Help") : title);

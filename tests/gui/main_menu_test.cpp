@@ -105,6 +105,14 @@ TEST_F(MainMenuTest, AnAccessKeyPressesItsButton) {
   EXPECT_EQ(ui.messages()[0].title, "Zephora Win95");
 }
 
+TEST_F(MainMenuTest, EnterPressesTheButtonThatHasTheFocus) {
+  Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu()));
+  menu().Button("About")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(menu().Button("About"), Qt::Key_Return);
+  EXPECT_EQ(ui.messages().size(), 1u);
+}
+
 TEST_F(MainMenuTest, BackdropStandsBehindAtTheSamePlace) {
   Start();
   Backdrop& backdrop = navigator->BackdropScreen();

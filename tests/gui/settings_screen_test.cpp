@@ -161,6 +161,16 @@ TEST_F(SettingsScreenTest, EnterMovesFromSymbolToNameToExit) {
   QTest::keyClick(s.NameField(), Qt::Key_Return);
   EXPECT_TRUE(s.ExitButton()->hasFocus());
   EXPECT_TRUE(s.isVisible()) << "Enter does not leave the screen from a field";
+  QTest::keyClick(s.ExitButton(), Qt::Key_Return);  // and presses the button
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_EQ(s.result(), QDialog::Accepted);
+}
+
+TEST_F(SettingsScreenTest, EnterOnAFontButtonDoesNotLeave) {
+  SettingsScreen& s = Open();
+  Focus(s.FontButton(2));
+  QTest::keyClick(s.FontButton(2), Qt::Key_Return);
+  EXPECT_TRUE(s.isVisible());
 }
 
 TEST_F(SettingsScreenTest, ANameOf97CharactersStaysWholeAndA98thCannotBeTyped) {
