@@ -10,13 +10,11 @@
 #include <functional>
 #include <memory>
 
-#include "shell/dates.hpp"
 #include "shell/main_menu_screen.hpp"
 #include "shell/navigator_qt.hpp"
-#include "shell/program_directory.hpp"
 #include "shell/session_state.hpp"
-#include "shell/settings_file.hpp"
 #include "shell/settings_screen.hpp"
+#include "shell/startup.hpp"
 #include "shell/ui_qt.hpp"
 
 namespace {
@@ -26,13 +24,6 @@ using namespace zephora;
 // On first start the program's directory receives a sample trend database.
 // (The trend database fills this in; until then there is nothing to copy.)
 void CopySampleDatabaseOnFirstStart() {}
-
-// The system's short date form, with a four-digit year; M/d/yyyy when the
-// locale gives nothing usable.
-void TakeShortDateFormFromSystem() {
-  const std::string pattern = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();
-  SetShortDateForm(ShortDateFormFromPattern(pattern).value_or(ShortDateForm{}));
-}
 
 // Runs `then` once `widget` has been painted for the first time.
 class FirstPaintWatch : public QObject {
@@ -109,13 +100,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
 
   SessionState state;
-  // Start-up: the program's directory, the settings, today's date, the
-  // backdrop and the main menu.
-  EnterProgramDirectory();  // on failure the program works where it is
+  // Start-up: the program's directory, the settings, today's date in the
+  // system's short date form, then the backdrop and the main menu.
+  StartUp(state, QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
   CopySampleDatabaseOnFirstStart();
-  ReadSettingsFile(state);
-  TakeShortDateFormFromSystem();
-  state.TodayText = ShortDateText(Today());
 
   QtUi ui;
   Navigator navigator(state, ui);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -19,7 +20,9 @@
 namespace zephora {
 namespace {
 
-// Acts on the modal dialog of type T once it shows; `act` must close it.
+// Acts on the modal dialog of type T once it shows; `act` must close it. A
+// dialog still open two seconds later fails the test and is closed, so that
+// a fault never leaves the test waiting.
 template <typename T>
 void WhenModalShows(std::function<void(T&)> act) {
   auto* timer = new QTimer;
@@ -29,6 +32,12 @@ void WhenModalShows(std::function<void(T&)> act) {
       timer->stop();
       timer->deleteLater();
       act(*dialog);
+      QTimer::singleShot(2000, [open = QPointer<QDialog>(dialog)] {
+        if (open && open->isVisible()) {
+          ADD_FAILURE() << "the dialog stayed open";
+          open->done(QDialog::Rejected);
+        }
+      });
     } else if (++*tries > 500) {
       timer->stop();
       timer->deleteLater();
@@ -82,7 +91,7 @@ TEST(QtUi, FileDialogOffersTheFilterAndTheProposedName) {
   WhenModalShows<QFileDialog>([&existing](QFileDialog& dialog) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     dialog.selectFile(QString::fromStdString(existing));
-    static_cast<QDialog&>(dialog).accept();  // the Open button
+    dialog.done(QDialog::Accepted);  // the Open button, without waiting for the folder listing
   });
   EXPECT_EQ(ui.ChooseFile(FileJob::Open, "", "Zephora Database (*.zph)", "*.zph"), existing);
   QDir::setCurrent(previous);
