@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -88,10 +90,13 @@ TEST(QtUi, FileDialogOffersTheFilterAndTheProposedName) {
   });
   EXPECT_EQ(ui.ChooseFile(FileJob::Save, "Extract.zph", "Zephora Database (*.zph)", "*.zph"), std::nullopt);
 
-  WhenModalShows<QFileDialog>([&existing](QFileDialog& dialog) {
+  WhenModalShows<QFileDialog>([](QFileDialog& dialog) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-    dialog.selectFile(QString::fromStdString(existing));
-    dialog.done(QDialog::Accepted);  // the Open button, without waiting for the folder listing
+    // The user types the file's name and presses Open.
+    auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameBox, nullptr);
+    nameBox->setText("Sample.zph");
+    static_cast<QDialog&>(dialog).done(QDialog::Accepted);  // the Open button, without waiting for the folder listing
   });
   EXPECT_EQ(ui.ChooseFile(FileJob::Open, "", "Zephora Database (*.zph)", "*.zph"), existing);
   QDir::setCurrent(previous);
