@@ -276,18 +276,13 @@ TEST_F(MainMenuTest, SettingsScreenSavesAndUpdatesTheOwnerLabel) {
   Start();
   bool sawDialog = false;
   bool menuHiddenMeanwhile = false;
-  QTimer::singleShot(0, [&] {
-    auto* settings = dynamic_cast<SettingsScreen*>(QApplication::activeModalWidget());
-    if (settings == nullptr) {
-      ADD_FAILURE() << "no modal settings screen";
-      return;
-    }
+  testing::WhenModalShows<SettingsScreen>([&](SettingsScreen& settings) {
     sawDialog = true;
     menuHiddenMeanwhile = !menu().isVisible();
-    settings->NameField()->clear();
-    QTest::keyClicks(settings->NameField(), "Robin Sample");
-    settings->FontButton(3)->click();
-    settings->ExitButton()->click();
+    settings.NameField()->clear();
+    QTest::keyClicks(settings.NameField(), "Robin Sample");
+    settings.FontButton(3)->click();
+    settings.ExitButton()->click();
   });
   Click("PtrFnt");
   EXPECT_TRUE(sawDialog);
@@ -298,14 +293,9 @@ TEST_F(MainMenuTest, SettingsScreenSavesAndUpdatesTheOwnerLabel) {
   EXPECT_EQ(ReadFile(kSettingsFileName), "\"$\",3,\"Robin Sample\"\r\n");
 
   // Leaving with an empty name hides the label.
-  QTimer::singleShot(0, [&] {
-    auto* settings = dynamic_cast<SettingsScreen*>(QApplication::activeModalWidget());
-    if (settings == nullptr) {
-      ADD_FAILURE() << "no modal settings screen";
-      return;
-    }
-    settings->NameField()->clear();
-    settings->ExitButton()->click();
+  testing::WhenModalShows<SettingsScreen>([](SettingsScreen& settings) {
+    settings.NameField()->clear();
+    settings.ExitButton()->click();
   });
   Click("PtrFnt");
   EXPECT_FALSE(menu().MyName()->isVisible());

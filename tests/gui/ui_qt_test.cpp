@@ -17,37 +17,13 @@
 #include <functional>
 #include <stdexcept>
 
+#include "gui_fixtures.hpp"
 #include "shell/ui_qt.hpp"
 
 namespace zephora {
 namespace {
 
-// Acts on the modal dialog of type T once it shows; `act` must close it. A
-// dialog still open two seconds later fails the test and is closed, so that
-// a fault never leaves the test waiting.
-template <typename T>
-void WhenModalShows(std::function<void(T&)> act) {
-  auto* timer = new QTimer;
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-    if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      act(*dialog);
-      QTimer::singleShot(2000, [open = QPointer<QDialog>(dialog)] {
-        if (open && open->isVisible()) {
-          ADD_FAILURE() << "the dialog stayed open";
-          open->done(QDialog::Rejected);
-        }
-      });
-    } else if (++*tries > 500) {
-      timer->stop();
-      timer->deleteLater();
-      ADD_FAILURE() << "the dialog never showed";
-    }
-  });
-  timer->start(10);
-}
+using testing::WhenModalShows;
 
 TEST(QtUi, MessageBoxHasTheTitleTextIconAndOneOkButton) {
   QtUi ui;
