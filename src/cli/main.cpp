@@ -16,10 +16,20 @@ struct CommandEntry {
 };
 
 // One line per subcommand.
+// clang-format off
 constexpr CommandEntry kCommands[] = {
     {"format", zephora::cli::RunFormatCommand},
     {"format-date", zephora::cli::RunFormatDateCommand},
+    {"invest", zephora::cli::RunInvestCommand},
+    {"retire", zephora::cli::RunRetireCommand},
+    {"capital", zephora::cli::RunCapitalCommand},
+    {"401k", zephora::cli::RunPlan401KCommand},
+    {"growth", zephora::cli::RunGrowthCommand},
+    {"mortgage", zephora::cli::RunMortgageCommand},
+    {"mortgage-chart", zephora::cli::RunMortgageChartCommand},
+    {"trend", zephora::cli::RunTrendCommand},
 };
+// clang-format on
 
 int Usage() {
   std::cerr << "usage: zephora-cli COMMAND [ARGUMENTS]\ncommands:";

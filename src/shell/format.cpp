@@ -337,5 +337,6 @@ std::string NumberText(Single value) { return PlainDouble(static_cast<double>(va
 std::string NumberText(Currency value) { return PlainText(FromCurrency(value), false); }
 std::string StrText(double value) { return PlainDouble(value, 15, true); }
 std::string StrText(Currency value) { return PlainText(FromCurrency(value), true); }
+std::string StrText(Single value) { return PlainDouble(static_cast<double>(value), 7, true); }
 
 }  // namespace zephora

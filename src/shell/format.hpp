@@ -35,5 +35,6 @@ std::string NumberText(Single value);
 std::string NumberText(Currency value);
 std::string StrText(double value);
 std::string StrText(Currency value);
+std::string StrText(Single value);  // seven significant digits: " 10", " 2.35"
 
 }  // namespace zephora

@@ -1,6 +1,6 @@
-// A UiServices for tests: it records every message box, question, beep and
-// help page, and answers questions, file choosers and the report header from
-// queues filled by the test. An empty queue answers No, cancel and "1".
+// A UiServices for tests: it records every message box, question, beep, help
+// page and printout, and answers questions, file choosers and the report
+// header from queues filled by the test. An empty queue answers No, cancel and "1".
 #pragma once
 
 #include <deque>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "shell/outcome.hpp"
+#include "shell/printed_image.hpp"
+#include "shell/text_pages.hpp"
 #include "shell/ui_services.hpp"
 
 namespace zephora {
@@ -62,6 +64,8 @@ class ScriptedUi : public UiServices {
     return answer;
   }
   void ShowHelp(const std::string& page) override { helpPages_.push_back(page); }
+  void PrintPages(const TextPages& job) override { printedJobs_.push_back(job); }
+  void PrintImage(const PrintedImage& image) override { printedImages_.push_back(image); }
 
   // --- what the test queues ---
   void QueueYesNo(bool answer) { yesNoAnswers_.push_back(answer); }
@@ -78,6 +82,8 @@ class ScriptedUi : public UiServices {
   bool busy() const { return busy_; }
   int busyCount() const { return busyCount_; }
   int headerRequests() const { return headerRequests_; }
+  const std::vector<TextPages>& printedJobs() const { return printedJobs_; }
+  const std::vector<PrintedImage>& printedImages() const { return printedImages_; }
   void ClearRecords() {
     messages_.clear();
     icons_.clear();
@@ -93,6 +99,8 @@ class ScriptedUi : public UiServices {
   std::vector<Message> questions_;
   std::vector<FileRequest> fileRequests_;
   std::vector<std::string> helpPages_;
+  std::vector<TextPages> printedJobs_;
+  std::vector<PrintedImage> printedImages_;
   std::deque<bool> yesNoAnswers_;
   std::deque<std::optional<std::string>> fileAnswers_;
   std::deque<std::string> headerAnswers_;

@@ -4,6 +4,7 @@
 // for a name finds every reader and writer.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "shell/cell.hpp"
@@ -75,6 +76,11 @@ struct SessionState {
   Int16 ExtractLow = 0;
   Int16 ExtractHigh = 0;
   Int16 GraphReturn = 0;
+  // The averages screen's label texts by control name ("Label11", ...): a
+  // load, Delete All and leaving the trend menu clear them while that screen
+  // is hidden. AveragesRiskInRed is the red text of Label17.
+  std::map<std::string, std::string> AveragesLabels;
+  bool AveragesRiskInRed = false;
 };
 
 // The calculators' screens, for dimensioning and erasing their tables.

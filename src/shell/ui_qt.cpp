@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include "shell/print_pages_qt.hpp"
+#include "shell/printer_header_dialog.hpp"
 
 // The help pages are compiled into the GUI library, a static library: the
 // resource must be pulled in by name or the linker leaves it out.
@@ -108,17 +110,12 @@ std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& prop
   return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
 }
 
-std::string QtUi::AskReportHeader() {
-  // A plain input box until the report-header dialog of the printing
-  // services takes its place.
-  bool accepted = false;
-  const QString header =
-      QInputDialog::getText(QApplication::activeWindow(), "Input", " Type in one line header information.",
-                            QLineEdit::Normal, QString(), &accepted);
-  if (!accepted) {
-    return "1";
-  }
-  return header.toStdString();
+std::string QtUi::AskReportHeader() { return AskPrinterHeader(QApplication::activeWindow()); }
+
+void QtUi::PrintPages(const TextPages& job) { PrintTextPagesWithPreview(job, QApplication::activeWindow()); }
+
+void QtUi::PrintImage(const PrintedImage& image) {
+  PrintImageWithPreview(ToQImage(image), QApplication::activeWindow());
 }
 
 void QtUi::ShowHelp(const std::string& page) {

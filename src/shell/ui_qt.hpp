@@ -1,5 +1,6 @@
 // The desktop's side of UiServices: Qt message boxes, the beep, the busy
-// pointer, the file dialogs and the in-program help window.
+// pointer, the file dialogs, the report-header dialog, printing with a
+// preview and the in-program help window.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,8 @@ class QtUi : public UiServices {
                                         const std::string& pattern) override;
   std::string AskReportHeader() override;
   void ShowHelp(const std::string& page) override;
+  void PrintPages(const TextPages& job) override;
+  void PrintImage(const PrintedImage& image) override;
 
   // The help window once a page has been shown, else nullptr.
   QTextBrowser* HelpWindow() const { return helpWindow_.get(); }

@@ -10,6 +10,9 @@
 
 namespace zephora {
 
+class TextPages;
+struct PrintedImage;
+
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 
 enum class FileJob { Open, Save };
@@ -33,6 +36,11 @@ class UiServices {
   virtual std::string AskReportHeader() = 0;
   // Shows a help page in the help window, which does not block the caller.
   virtual void ShowHelp(const std::string& page) = 0;
+  // Prints a recorded text report through the print dialog (the system's
+  // printers and a PDF file), with a print preview offered first.
+  virtual void PrintPages(const TextPages& job) = 0;
+  // Prints a picture of a screen, fitted on one page, through the same dialog.
+  virtual void PrintImage(const PrintedImage& image) = 0;
 };
 
 // The busy pointer for the length of a scope, restored also when the scope

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the README's pictures in docs/: page 1 of a printed planning report
+# (printed to PDF, turned into PNG with pdftoppm) and the chart screen in 2D
+# and 3D. Usage: scripts/docs-pictures.sh [build dir]   (default build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+mkdir -p docs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ZEPHORA_DOCS_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$build/tests/gui_tests" --gtest_filter='DocsPictures.*' >/dev/null
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/investment-report.pdf" docs/investment-report-page1
+cp "$work"/chart-*.png docs/
+ls -l docs

@@ -1,0 +1,50 @@
+// The calculators' chart screen: a bar chart of the last calculation, one bar
+// per year or one per comparison entry, flat or three-dimensional, printed as
+// a picture of the screen, and left back to the calculator that opened it.
+#pragma once
+
+#include "shell/forms_qt.hpp"
+#include "shell/screen_host.hpp"
+#include "shell/session_state.hpp"
+#include "shell/ui_services.hpp"
+
+class QPushButton;
+
+namespace zephora {
+
+class ChartWidget;
+
+class GraphsAllScreen : public FullScreenForm {
+ public:
+  GraphsAllScreen(SessionState& state, UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
+
+  // The chart on show: 3 year chart flat, 5 year chart three-dimensional,
+  // 6 comparison chart flat, 7 comparison chart three-dimensional.
+  Int16 ChartKind() const { return ChartKind_; }
+  // 1 when the last printing prompt was answered Yes to colour.
+  Int16 PrintInColour() const { return PrintInColour_; }
+  ChartWidget& Chart() { return *chart_; }
+
+ private:
+  bool DrawsComparisons() const;
+  void PrepareYearSeries();
+  void DrawYearChart();
+  void DrawComparisonChart();
+  void ShowIn3D();
+  void ShowIn2D();
+  void Redraw();
+  void ToPrinter();
+
+  SessionState& state_;
+  UiServices& ui_;
+  ScreenHost& host_;
+  ChartWidget* chart_;
+  QPushButton* exitButton_;
+  QPushButton* printerButton_;
+  QPushButton* button2D_;
+  QPushButton* button3D_;
+  Int16 ChartKind_ = 0;
+  Int16 PrintInColour_ = 0;
+};
+
+}  // namespace zephora

@@ -1,0 +1,67 @@
+// SavingsCalc, the investment planner: six entry fields on the left, the
+// result grid (or its Quick Help panel) on the right, the button strip along
+// the bottom. Opened for planning (ScreenMode 1) or comparisons (ScreenMode 2).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "invest/savings_engine.hpp"
+#include "shell/entry_field_widget.hpp"
+#include "shell/forms_qt.hpp"
+#include "shell/grid_widget.hpp"
+#include "shell/quick_help_widget.hpp"
+#include "shell/screen_host.hpp"
+#include "shell/session_state.hpp"
+#include "shell/ui_services.hpp"
+
+class QPushButton;
+
+namespace zephora {
+
+class SavingsCalcScreen : public FullScreenForm {
+ public:
+  SavingsCalcScreen(SessionState& state, UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
+
+  // What "To &Printer" does once there are results, instead of the
+  // planner's printed report.
+  using PrintReport = std::function<void(SessionState&, UiServices&)>;
+  void SetPrintReport(PrintReport printReport) { printReport_ = std::move(printReport); }
+
+  // The screen's reset procedure: forget the results shown.
+  void ResetResults();
+
+  void Calculate();
+  void ShowGraph();
+  void ToPrinter();
+  void OpenYearDialog();
+  void ExitToMenu();
+
+  EntryField& Field(const std::string& name) { return *fields_.at(name); }
+  ResultGridWidget& Grid() { return *grid_; }
+  QuickHelpPanel& Help() { return *help_; }
+  Int16 ComparisonCount() const { return planner_.ComparisonCount; }
+
+ private:
+  void BuildFields();
+  void SetUpGrid();
+  void ShowGridTexts();
+
+  SessionState& state_;
+  UiServices& ui_;
+  ScreenHost& host_;
+  SavingsPlanner planner_;
+  PrintReport printReport_;
+  std::map<std::string, EntryField*> fields_;
+  ResultGridWidget* grid_ = nullptr;
+  QuickHelpPanel* help_ = nullptr;
+  QPushButton* calcButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
+  QPushButton* graphButton_ = nullptr;
+  QPushButton* printerButton_ = nullptr;
+  QPushButton* exitButton_ = nullptr;
+  QPushButton* yearButton_ = nullptr;
+};
+
+}  // namespace zephora

@@ -1,0 +1,172 @@
+#include "invest/year_save_dialog.hpp"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "invest/savings_engine.hpp"
+#include "shell/buttons_qt.hpp"
+#include "shell/entry_text.hpp"
+#include "shell/format.hpp"
+#include "shell/forms_qt.hpp"
+
+namespace zephora {
+namespace {
+
+QLabel* CyanLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFrameShape(QFrame::Box);
+  label->setAutoFillBackground(true);
+  QPalette cyan = label->palette();
+  cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+  label->setPalette(cyan);
+  return label;
+}
+
+QLineEdit* YellowBox(QWidget* parent, QRect place) {
+  auto* box = new QLineEdit(parent);
+  box->setGeometry(place);
+  QPalette yellow = box->palette();
+  yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+  box->setPalette(yellow);
+  return box;
+}
+
+}  // namespace
+
+YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices& ui,
+                               std::function<void()> insertYearlyAmount)
+    : QDialog(parent), state_(state), ui_(ui), insertYearlyAmount_(std::move(insertYearlyAmount)) {
+  setObjectName("YearSaveCalc");
+  setWindowTitle("Investments made during each Year");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+  setFixedSize(Twips(5790), Twips(1950));
+
+  CyanLabel(this, "Label2", " Amount of each Investment", TwipsRect(60, 60, 2200, 300));
+  CyanLabel(this, "Label3", " Annual Interest/Growth (%)", TwipsRect(60, 420, 2200, 300));
+  CyanLabel(this, "Label4", " Amount at end of Year", TwipsRect(60, 780, 2200, 300));
+  auto* deposit = YellowBox(this, TwipsRect(2300, 60, 1500, 300));
+  auto* rate = YellowBox(this, TwipsRect(2300, 420, 1500, 300));
+  resultAnt_ = new QLabel(this);
+  resultAnt_->setObjectName("ResultAnt");
+  resultAnt_->setGeometry(TwipsRect(2300, 780, 1500, 300));
+  resultAnt_->setFrameShape(QFrame::Box);
+  resultAnt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  resultAnt_->setAutoFillBackground(true);
+  QPalette green = resultAnt_->palette();
+  green.setColor(QPalette::Window, QColor(0, 255, 0));
+  resultAnt_->setPalette(green);
+
+  auto* frame = CyanLabel(this, "Label1", "       Invested", TwipsRect(3960, 60, 1740, 1020));
+  frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  monthly_ = new QRadioButton("Monthly", this);
+  monthly_->setObjectName("Option1");
+  monthly_->setGeometry(TwipsRect(4140, 300, 1500, 240));
+  quarterly_ = new QRadioButton("Quarterly", this);
+  quarterly_->setObjectName("Option2");
+  quarterly_->setGeometry(TwipsRect(4140, 555, 1500, 240));
+  semiannually_ = new QRadioButton("Semiannually", this);
+  semiannually_->setObjectName("Option3");
+  semiannually_->setGeometry(TwipsRect(4140, 810, 1500, 240));
+
+  auto* exitButton = new QPushButton("E&xit", this);
+  exitButton->setObjectName("YExit");
+  exitButton->setGeometry(TwipsRect(300, 1260, 1500, 420));
+  auto* insertButton = new QPushButton("&Insert", this);
+  insertButton->setObjectName("YInsert");
+  insertButton->setGeometry(TwipsRect(2145, 1260, 1500, 420));
+  auto* calcButton = new QPushButton("&Calculate", this);
+  calcButton->setObjectName("YCalc");
+  calcButton->setGeometry(TwipsRect(3990, 1260, 1500, 420));
+  for (auto* button : {exitButton, insertButton, calcButton}) {
+    button->setAutoDefault(true);  // Enter on a focused button presses it
+  }
+
+  // The dialog has no reset procedure of its own: the first keystroke
+  // empties the result as well as the field.
+  auto firstKey = [this] {
+    resultAnt_->clear();
+    state_.EditFlag = 1;
+  };
+  fields_.push_back(new EntryField(deposit,
+                                   FieldSpec{"inDeposit",
+                                             kYearDeposit,
+                                             FieldKind::Money,
+                                             "####,,###.00",
+                                             13,
+                                             KeyFilter::Number,
+                                             false,
+                                             std::nullopt,
+                                             "inRate",
+                                             {}},
+                                   state_, ui_, firstKey));
+  fields_.push_back(new EntryField(
+      rate,
+      FieldSpec{
+          "inRate", kYearRate, FieldKind::Rate, "###.00", 15, KeyFilter::Number, false, std::nullopt, "YCalc", {}},
+      state_, ui_, firstKey));
+
+  OnButtonClick(calcButton, [this] { Calculate(); });
+  OnButtonClick(insertButton, [this] { Insert(); });
+  OnButtonClick(exitButton, [this] { Exit(); });
+  for (auto* option : {monthly_, quarterly_, semiannually_}) {
+    OnButtonClick(option, [this] { Calculate(); });
+  }
+
+  // Both fields start empty and both elements at 0.
+  state_.InputValues[kYearDeposit] = Currency(0);
+  state_.InputValues[kYearRate] = Currency(0);
+  monthly_->setChecked(true);
+  Calculate();
+}
+
+Int16 YearSaveDialog::PeriodsPerYear() const {
+  if (quarterly_->isChecked()) {
+    return 4;
+  }
+  if (semiannually_->isChecked()) {
+    return 2;
+  }
+  return 12;
+}
+
+void YearSaveDialog::Calculate() {
+  yearEndAmount_ = Currency(0);
+  const auto amount =
+      zephora::YearEndAmount(state_.InputValues[kYearDeposit], state_.InputValues[kYearRate], PeriodsPerYear());
+  if (!amount) {
+    return;  // no rate: nothing computed, the result stays as it was
+  }
+  yearEndAmount_ = *amount;
+  resultAnt_->setText(
+      QString::fromStdString(RightJustify(state_.CurrencySymbol + Format(yearEndAmount_, "####,,###.00"), 13)));
+}
+
+void YearSaveDialog::Insert() {
+  state_.InputValues[kYearlyAmount] = yearEndAmount_;
+  if (insertYearlyAmount_) {
+    insertYearlyAmount_();
+  }
+}
+
+void YearSaveDialog::Exit() {
+  state_.InputValues[kYearDeposit] = Currency(0);
+  state_.InputValues[kYearRate] = Currency(0);
+  exiting_ = true;
+  accept();
+}
+
+void YearSaveDialog::closeEvent(QCloseEvent* event) {
+  if (exiting_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zephora

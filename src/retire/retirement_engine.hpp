@@ -1,0 +1,43 @@
+// The retirement income calculation: from a capital, its yearly growth rate
+// and a withdrawal rule, the interest/growth, the income and the value left,
+// year by year, with a totals row.
+//
+// InputValues: 1 capital on retirement, 2 yearly growth rate in percent,
+// 3 the withdrawal (percent of the current value, or the monthly amount in the
+// fixed amount mode), 4 years (percentage mode only). ScreenMode 0 is the
+// percentage mode, 2 the fixed amount mode.
+#pragma once
+
+#include "shell/outcome.hpp"
+#include "shell/session_state.hpp"
+
+namespace zephora {
+
+inline constexpr const char* kRetirementCaption = "Retirement Income Calculation";
+
+enum class WithdrawalChoice { Percentage, FixedAmount };
+
+// What the screen's load leaves: its tables dimensioned, a capital of
+// 500,000.00 at 10 % and the percentage mode with 8 % for 20 years.
+void LoadRetirementDefaults(SessionState& state);
+// Choosing a withdrawal mode puts that mode's defaults into the inputs; the
+// fixed amount mode also sets the capital back to 100,000.00.
+void SetUpWithdrawalChoice(SessionState& state, WithdrawalChoice choice);
+
+// A whole cent below x, plus 0.0005: amounts are cut, never rounded up. The
+// argument keeps its type through the cut, as the caller's arithmetic made it.
+double CutToCents(double x);
+double CutToCents(Currency x);
+
+// Calculate: writes the year rows and the totals row into WorkTable, sets
+// RetirementYearsText and, when it completes, ResultRowCount, ChartSource and
+// ChartTitle. A refusal or a runtime error leaves ResultRowCount 0.
+CalcOutcome RunRetirementIncome(SessionState& state);
+
+// The grid after a completed Calculate: row 0 the headings, one row per year,
+// an empty row, then "Total:" with the currency symbol on each total.
+GridRows RetirementGridRows(const SessionState& state);
+// The empty grid of a freshly opened screen, or after a refusal.
+GridRows RetirementBlankGrid();
+
+}  // namespace zephora

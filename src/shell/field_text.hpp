@@ -1,0 +1,21 @@
+// The text an entry field shows for its stored value, by the field's kind.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/values.hpp"
+
+namespace zephora {
+
+enum class FieldKind {
+  Money,  // currency symbol, then the masked value, the whole right-justified to the width
+  Rate,   // the masked value right-justified to the width, then "%"
+  Count,  // the masked value right-justified to the width
+  Text,   // not a number: the field keeps what was typed
+};
+
+std::string FormatFieldValue(FieldKind kind, Currency value, std::string_view mask, int width,
+                             std::string_view currencySymbol);
+
+}  // namespace zephora

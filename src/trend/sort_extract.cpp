@@ -1,0 +1,141 @@
+#include "trend/sort_extract.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "shell/entry_text.hpp"
+#include "shell/format.hpp"
+#include "trend/trend_model.hpp"
+
+namespace zephora {
+namespace {
+
+struct DateNotReadable {};
+
+Date DateOrThrow(const SessionState& state, int row) {
+  const auto date = RecordDate(state, row);
+  if (!date) {
+    throw DateNotReadable{};
+  }
+  return *date;
+}
+
+void SwapRows(SessionState& state, int a, int b) {
+  for (int column = 0; column <= 2; ++column) {
+    std::swap(state.WorkTable(column, a), state.WorkTable(column, b));
+  }
+}
+
+std::string RecordNumberBox(double number) { return RightJustify(Format(number, "####"), 4); }
+
+}  // namespace
+
+std::optional<Date> RecordDate(const SessionState& state, int row) {
+  return ParseDate(CellText(state.WorkTable(1, row)));
+}
+
+CalcOutcome SortRecords(SessionState& state) {
+  const int n = state.RecordCount;
+  try {
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+      for (int i = gap; i <= n - 1; ++i) {
+        for (int j = i - gap + 1; j > 0; j -= gap) {
+          if (DateOrThrow(state, j) >= DateOrThrow(state, j + gap)) {
+            break;
+          }
+          SwapRows(state, j, j + gap);
+        }
+      }
+    }
+    for (int r = 1; r <= n; ++r) {
+      state.WorkTable(0, r) = static_cast<Int16>(r);
+    }
+    if (n > 0 && DateOrThrow(state, n) == DeletedDateMarker) {
+      state.RecordCount = static_cast<Int16>(n - 1);
+    }
+  } catch (const DateNotReadable&) {
+    return CalcOutcome::Failed(kCannotSortMessage);
+  } catch (const IndexError&) {
+    return CalcOutcome::Failed(kCannotSortMessage);
+  }
+  return CalcOutcome::Done();
+}
+
+ExtractBoxes OpenExtractDialog(SessionState& state) {
+  state.ExtractLow = 1;
+  state.ExtractHigh = state.RecordCount;
+  return ExtractBoxes{RecordNumberBox(1), RecordNumberBox(state.RecordCount)};
+}
+
+namespace {
+
+// The box's text shown again with the mask "####" in four places.
+std::string ReformatBox(const std::string& text) { return RightJustify(Format(Cell{text}, "####"), 4); }
+
+Int16 BoxNumber(const std::string& boxText) {
+  const double number = ReadNumber(boxText);
+  return ToInt16(std::isfinite(number) ? number : 0.0);
+}
+
+}  // namespace
+
+ExtractBoxLeft LeaveLowRecNo(SessionState& state, const std::string& text) {
+  if (state.EditFlag == 0) {
+    return ExtractBoxLeft{text, std::nullopt};
+  }
+  ExtractBoxLeft left{ReformatBox(text), std::nullopt};
+  state.EditFlag = 0;
+  const double number = ReadNumber(left.text);
+  if (number < 1 || number > state.RecordCount) {
+    left.message = Message{" Must be between 1 and " + StrText(static_cast<double>(state.RecordCount)), "Help"};
+    left.text = RecordNumberBox(1);
+  }
+  state.ExtractLow = BoxNumber(left.text);
+  return left;
+}
+
+ExtractBoxLeft LeaveHighRecNo(SessionState& state, const std::string& text, const std::string& lowBoxText) {
+  if (state.EditFlag == 0) {
+    return ExtractBoxLeft{text, std::nullopt};
+  }
+  ExtractBoxLeft left{ReformatBox(text), std::nullopt};
+  state.EditFlag = 0;
+  const double number = ReadNumber(left.text);
+  if (number < ReadNumber(lowBoxText) || number > state.RecordCount) {
+    left.message = Message{" Must be between " + StrText(static_cast<double>(state.ExtractLow)) + " and " +
+                               StrText(static_cast<double>(state.RecordCount)),
+                           "Help"};
+    left.text = RecordNumberBox(state.RecordCount);
+  }
+  state.ExtractHigh = BoxNumber(left.text);
+  return left;
+}
+
+CalcOutcome ExtractRecords(SessionState& state) {
+  if (state.ExtractLow > state.ExtractHigh) {
+    return CalcOutcome::Failed(kInvertedExtractMessage);
+  }
+  CalcOutcome outcome;
+  try {
+    Table2D<Cell> kept;
+    kept.Dimension(2, 1002);
+    int n = 0;
+    for (int i = 1; i <= state.RecordCount; ++i) {
+      if (state.ExtractLow <= i && i <= state.ExtractHigh) {
+        ++n;
+        kept(0, n) = static_cast<Int16>(n);
+        kept(1, n) = state.WorkTable(1, i);
+        kept(2, n) = state.WorkTable(2, i);
+      }
+    }
+    state.RecordCount = static_cast<Int16>(n);
+    state.WorkTable = std::move(kept);
+  } catch (const IndexError&) {
+    outcome = CalcOutcome::Failed(kExtractFailedMessage);
+  }
+  state.DatabaseTitle = "Extracted";
+  state.CurrentFileName = "Extract.zph";
+  return outcome;
+}
+
+}  // namespace zephora

@@ -1,0 +1,163 @@
+#include "trend/trend_model.hpp"
+
+#include "shell/atomic_file.hpp"
+#include "trend/averages.hpp"
+#include "trend/trend_file.hpp"
+
+namespace zephora {
+namespace {
+
+void DimensionTrendRecords(SessionState& state, int upperRow) {
+  state.WorkTable.Dimension(2, upperRow);
+  state.EarningsTable.Dimension(1, kTrendEarningsRows);
+}
+
+void EmptySummaryLines(SessionState& state) { state.SummaryLines.Dimension(3); }
+
+}  // namespace
+
+const Message kNoDataMessage{
+    "No data to work with. Either start a new database in\r\n"
+    "'Add and Edit Database' or 'Open a file from Disk'.\r\n"
+    "Open the Sample .Zph file to learn and use all the features.\r\n"
+    "Be sure to read 'How to Use the Program' for full details.",
+    "Help"};
+
+void InitialTrendReset(SessionState& state) {
+  DimensionTrendRecords(state, 1002);
+  EmptySummaryLines(state);
+  state.EarningsFactor = 10;
+  state.DatabaseTitle.clear();
+  state.DatabaseChanged = 0;
+  if (state.AveragesLabels.empty()) {
+    InitialAveragesLabels(state);
+  }
+}
+
+void ResetAfterFailedLoad(SessionState& state) {
+  DimensionTrendRecords(state, 1002);
+  EmptySummaryLines(state);
+  state.EarningsFactor = 10;
+  state.DatabaseTitle.clear();
+  state.CurrentFileName.clear();
+  state.RecordCount = 0;
+  state.EarningsCount = 0;
+  state.ScreenMode = 0;
+  state.AverageUnits = 0;
+  ClearAverages(state);
+}
+
+CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& path) {
+  // The file is read and checked whole before the database is touched, so a
+  // bad file never leaves half a database behind.
+  const auto contents = ReadTrendFile(path);
+  if (!contents) {
+    ResetAfterFailedLoad(state);
+    return CalcOutcome::Failed(kLoadingErrorMessage);
+  }
+  DimensionTrendRecords(state, kTrendRecordCapacity);
+  EmptySummaryLines(state);
+  state.RecordCount = contents->RecordCount;
+  state.EarningsCount = contents->EarningsCount;
+  state.DatabaseTitle = contents->DatabaseTitle;
+  state.EarningsFactor = contents->EarningsFactor;
+  for (int i = 1; i <= state.EarningsCount; ++i) {
+    state.EarningsTable(0, i) = contents->Earnings[static_cast<std::size_t>(i - 1)][0];
+    state.EarningsTable(1, i) = contents->Earnings[static_cast<std::size_t>(i - 1)][1];
+  }
+  for (int r = 1; r <= state.RecordCount; ++r) {
+    for (int column = 0; column <= 2; ++column) {
+      state.WorkTable(column, r) = contents->Records[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(column)];
+    }
+  }
+  state.CurrentFileName = path.filename().string();
+  return CalcOutcome::Done();
+}
+
+CalcOutcome LoadAfterFileDialog(SessionState& state) {
+  CalcOutcome outcome;
+  if (state.ScreenMode != 6) {
+    outcome = LoadTrendDatabase(state, state.SelectedFilePath);
+  }
+  state.ScreenMode = 0;
+  state.SelectedFilePath.clear();
+  EmptySummaryLines(state);
+  return outcome;
+}
+
+CalcOutcome CheckRecordsToSave(const SessionState& state) {
+  if (state.RecordCount == 0) {
+    return CalcOutcome::Failed(kNoRecordsToSaveMessage);
+  }
+  return CalcOutcome::Done();
+}
+
+CalcOutcome SaveTrendDatabase(SessionState& state, const std::filesystem::path& path) {
+  const auto text = TrendFileText(state);
+  if (!text || path.filename().empty() || !WriteFileAtomically(path, *text)) {
+    return CalcOutcome::Failed(kSavingErrorMessage);
+  }
+  state.CurrentFileName = path.filename().string();
+  return CalcOutcome::Done();
+}
+
+CalcOutcome SaveAfterFileDialog(SessionState& state) {
+  CalcOutcome outcome;
+  if (state.ScreenMode != 6) {
+    outcome = SaveTrendDatabase(state, state.SelectedFilePath);
+  }
+  FinishSave(state);
+  return outcome;
+}
+
+void FinishSave(SessionState& state) {
+  state.DatabaseChanged = 0;
+  state.ScreenMode = 0;
+  state.SelectedFilePath.clear();
+}
+
+void EraseTrendOnLeaving(SessionState& state) {
+  state.SummaryLines.Erase();
+  state.EarningsTable.Erase();
+  state.WorkTable.Erase();
+  state.RecordCount = 0;
+  state.EarningsCount = 0;
+  state.ScreenMode = 0;
+  state.AverageUnits = 0;
+  state.DatabaseTitle.clear();
+  state.CurrentFileName.clear();
+  ClearAverages(state);
+}
+
+void EraseAllRecords(SessionState& state) {
+  state.EarningsTable.Erase();
+  state.WorkTable.Erase();
+  DimensionTrendRecords(state, kTrendRecordCapacity);
+  state.RecordCount = 0;
+  state.EarningsCount = 0;
+  state.DatabaseTitle.clear();
+  state.CurrentFileName.clear();
+  ClearAverages(state);
+}
+
+std::optional<std::string> InfoLabelText(const SessionState& state) {
+  if (state.DatabaseTitle.empty()) {
+    return std::nullopt;
+  }
+  return " File in Memory = " + state.DatabaseTitle + " ";
+}
+
+std::optional<Message> LeaveMenuQuestion(const SessionState& state) {
+  if (state.DatabaseChanged != 1 || state.RecordCount == 0) {
+    return std::nullopt;
+  }
+  return Message{state.CurrentFileName + " file in memory will be erased. Do you want to go back and save it to disk?.",
+                 "Changed File in Memory"};
+}
+
+Message DeleteAllQuestion(const SessionState& state) {
+  return Message{state.CurrentFileName + " will be erased from memory. Do you want to go back and save it?.",
+                 "Delete All"};
+}
+
+}  // namespace zephora

@@ -1,0 +1,89 @@
+// The trend database in memory: its resets, loading and saving its data file,
+// and the texts the trend menu shows about it.
+//
+// The records live in WorkTable rows 1 to RecordCount (column 0 record number,
+// 1 date, 2 value), latest first; EarningsTable rows 1 to EarningsCount hold
+// year and earnings per share, latest year first. Every operation returns what
+// its screen shows: done, or the message boxes in order.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "shell/dates.hpp"
+#include "shell/outcome.hpp"
+#include "shell/session_state.hpp"
+
+namespace zephora {
+
+// Written into a record's date to delete it: 19 February 1500, before any real
+// date, so the sort moves it to the end and drops it.
+inline constexpr Date DeletedDateMarker{-146046};
+
+inline const Message kLoadingErrorMessage{"File not found or wrong format. Check Filename and/or Directory.",
+                                          "Loading Error"};
+inline const Message kSavingErrorMessage{" Bad Filename. Must be in the form MYFILE.ZPH", "Saving Error"};
+inline const Message kNoRecordsToSaveMessage{"No Records to Save", "Help"};
+// Sort, graph and extract with no records.
+extern const Message kNoDataMessage;
+
+// The filter and the name the file dialog is given for a data file.
+inline constexpr const char* kTrendFileFilterText = "Zephora Database (*.zph)";
+inline constexpr const char* kTrendFilePattern = "*.zph";
+
+// The trend menu's load: empty tables (WorkTable rows 0 to 1002), factor 10,
+// no title, nothing changed. RecordCount and EarningsCount are already 0.
+void InitialTrendReset(SessionState& state);
+
+// Reads `path` into the database. The file is read and checked as a whole
+// first: a good one replaces the database (WorkTable rows 0 to 1000) and sets
+// CurrentFileName to its name; any other file leaves the empty database of a
+// failed load and the loading error.
+CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& path);
+
+// Load after the file dialog ran: nothing is loaded when it was cancelled
+// (ScreenMode 6); in every case ScreenMode and SelectedFilePath are cleared
+// and SummaryLines emptied. The entry form opens next.
+CalcOutcome LoadAfterFileDialog(SessionState& state);
+
+// The reset after a failed load: an empty database with factor 10, no file
+// name, the averages screen cleared.
+void ResetAfterFailedLoad(SessionState& state);
+
+// Before the save dialog: an empty database is not saved ("No Records to
+// Save"); the save then ends with FinishSave.
+CalcOutcome CheckRecordsToSave(const SessionState& state);
+
+// Writes the database to `path`, replacing the file only once the new one is
+// complete: a failure leaves the file that was there as it was. On success
+// CurrentFileName becomes the file's name.
+CalcOutcome SaveTrendDatabase(SessionState& state, const std::filesystem::path& path);
+
+// The whole save after the dialog ran: the file is written unless the dialog
+// was cancelled, then FinishSave.
+CalcOutcome SaveAfterFileDialog(SessionState& state);
+
+// The end of every save, also one that wrote nothing: DatabaseChanged,
+// ScreenMode and SelectedFilePath go back to 0 and "".
+void FinishSave(SessionState& state);
+
+// Leaving the trend menu: tables released, counts, title and file name gone,
+// the averages screen cleared.
+void EraseTrendOnLeaving(SessionState& state);
+
+// Delete All: no records, no earnings, no title, no file name; the factor and
+// DatabaseChanged stay.
+void EraseAllRecords(SessionState& state);
+
+// The trend menu's info label: " File in Memory = " and the title, or nullopt
+// (hidden) when there is no title.
+std::optional<std::string> InfoLabelText(const SessionState& state);
+
+// The question before leaving the menu with an added record unsaved; nullopt
+// when there is nothing to ask.
+std::optional<Message> LeaveMenuQuestion(const SessionState& state);
+// The question before Delete All.
+Message DeleteAllQuestion(const SessionState& state);
+
+}  // namespace zephora

@@ -1,0 +1,90 @@
+// Makes the pictures of the README when ZEPHORA_DOCS_DIR names a folder
+// (scripts/docs-pictures.sh); skipped otherwise.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include "charts/graphs_all_screen.hpp"
+#include "invest/savings_engine.hpp"
+#include "invest/savings_report.hpp"
+#include "shell/print_pages_qt.hpp"
+#include "shell/scripted_ui.hpp"
+
+namespace zephora {
+namespace {
+
+class NoHost : public ScreenHost {
+ public:
+  void ExitToMenu() override {}
+  void OpenChart() override {}
+  void CloseChart() override {}
+};
+
+const std::string kDollar = "$";
+
+QString DocsDir() { return QString::fromLocal8Bit(qgetenv("ZEPHORA_DOCS_DIR")); }
+
+void Plan(SessionState& state, Int16 screenMode, int years, int runs) {
+  state.CurrencySymbol = kDollar;
+  state.ScreenMode = screenMode;
+  SavingsPlanner planner;
+  LoadSavingsPlanner(state, planner);
+  state.InputValues[kLumpSum] = Currency(5000);
+  state.InputValues[kYears] = Currency(years);
+  state.InputValues[kIncreaseRate] = Currency(3);
+  state.InputValues[kInflationRate] = Currency(2);
+  for (int run = 0; run < runs; ++run) {
+    state.InputValues[kGrowthRate] = Currency(6 + 2 * run);
+    ASSERT_TRUE(CalculateSavings(state, planner).completed);
+  }
+  state.ChartSource = 1;
+}
+
+TEST(DocsPictures, PlanningReportAsPdf) {
+  if (DocsDir().isEmpty()) {
+    GTEST_SKIP() << "ZEPHORA_DOCS_DIR not set";
+  }
+  SessionState state;
+  Plan(state, 1, 40, 1);
+  ScriptedUi ui;
+  ui.QueueReportHeader("Smith family savings plan");
+  TextPages job;
+  ASSERT_TRUE(PrintSavingsReport(state, ui, job));
+  ASSERT_TRUE(WriteTextPagesToPdf(job, QDir(DocsDir()).filePath("investment-report.pdf")));
+}
+
+TEST(DocsPictures, ChartScreen) {
+  if (DocsDir().isEmpty()) {
+    GTEST_SKIP() << "ZEPHORA_DOCS_DIR not set";
+  }
+  struct Shot {
+    Int16 mode;
+    int years;
+    int runs;
+    bool threeD;
+    const char* file;
+  };
+  const Shot shots[] = {
+      {1, 25, 1, false, "chart-2d.png"},
+      {1, 25, 1, true, "chart-3d.png"},
+      {2, 20, 6, true, "chart-comparisons-3d.png"},
+  };
+  for (const auto& shot : shots) {
+    SessionState state;
+    Plan(state, shot.mode, shot.years, shot.runs);
+    ScriptedUi ui;
+    NoHost host;
+    GraphsAllScreen screen(state, ui, host);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    if (shot.threeD) {
+      QTest::mouseClick(screen.findChild<QPushButton*>("ThreeDee"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(screen.grab().save(QDir(DocsDir()).filePath(shot.file)));
+  }
+}
+
+}  // namespace
+}  // namespace zephora
