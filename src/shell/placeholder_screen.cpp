@@ -29,28 +29,6 @@ std::optional<CalculatorScreen> CalculatorOf(ScreenId id) {
   return std::nullopt;
 }
 
-// What the chart screen is told about the calculator that opened it.
-Int16 ChartSourceOf(ScreenId id, const SessionState& state) {
-  switch (id) {
-    case ScreenId::SavingsCalc:
-      return 1;
-    case ScreenId::RetireCalc:
-      return state.ScreenMode == 2 ? 3 : 2;
-    case ScreenId::MortgageCalc:
-      return 4;
-    case ScreenId::CapitalReqdCalc:
-      return 5;
-    case ScreenId::FindCompoundCalc:
-      return 6;
-    case ScreenId::Plan401KCalc:
-      return 7;
-    case ScreenId::Trendmenu:
-    case ScreenId::GraphsAll:
-      break;
-  }
-  return 0;
-}
-
 }  // namespace
 
 QString ScreenFormName(ScreenId id) {
@@ -125,14 +103,6 @@ PlaceholderScreen::PlaceholderScreen(ScreenId id, SessionState& state, UiService
   exitButton->setGeometry(TwipsRect(3540, 4800, 2400, 500));
   exitButton->setAutoDefault(true);
   connect(exitButton, &QPushButton::clicked, this, [this] { ExitClicked(); });
-
-  if (CalculatorOf(id)) {
-    auto* graphButton = new QPushButton("&Show Graph", this);
-    graphButton->setObjectName("ShowGraphButton");
-    graphButton->setGeometry(TwipsRect(3540, 4080, 2400, 500));
-    graphButton->setAutoDefault(true);
-    connect(graphButton, &QPushButton::clicked, this, [this] { ShowGraphClicked(); });
-  }
 }
 
 void PlaceholderScreen::ExitClicked() {
@@ -146,11 +116,6 @@ void PlaceholderScreen::ExitClicked() {
     ReleaseTrendTables(state_);
   }
   host_.ExitToMenu();
-}
-
-void PlaceholderScreen::ShowGraphClicked() {
-  state_.ChartSource = ChartSourceOf(id_, state_);
-  host_.OpenChart();
 }
 
 }  // namespace zephora

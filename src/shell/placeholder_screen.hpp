@@ -21,7 +21,6 @@ class PlaceholderScreen : public FullScreenForm {
 
  private:
   void ExitClicked();
-  void ShowGraphClicked();
 
   ScreenId id_;
   SessionState& state_;

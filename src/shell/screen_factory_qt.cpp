@@ -1,16 +1,17 @@
 #include "shell/screen_factory_qt.hpp"
 
+#include "charts/graphs_all_screen.hpp"
+#include "invest/savings_calc_screen.hpp"
 #include "shell/placeholder_screen.hpp"
 
 namespace zephora {
 
 // One case per screen. A subsystem that delivers its screen replaces its
-// placeholder here, e.g.
-//   case ScreenId::SavingsCalc: return std::make_unique<SavingsCalcScreen>(state, ui, host);
+// placeholder here.
 std::unique_ptr<QWidget> CreateScreen(ScreenId id, SessionState& state, UiServices& ui, ScreenHost& host) {
   switch (id) {
     case ScreenId::SavingsCalc:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
+      return std::make_unique<SavingsCalcScreen>(state, ui, host);
     case ScreenId::Plan401KCalc:
       return std::make_unique<PlaceholderScreen>(id, state, ui, host);
     case ScreenId::RetireCalc:
@@ -24,7 +25,7 @@ std::unique_ptr<QWidget> CreateScreen(ScreenId id, SessionState& state, UiServic
     case ScreenId::Trendmenu:
       return std::make_unique<PlaceholderScreen>(id, state, ui, host);
     case ScreenId::GraphsAll:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
+      return std::make_unique<GraphsAllScreen>(state, ui, host);
   }
   return nullptr;
 }

@@ -37,11 +37,16 @@ class MainMenuTest : public InTemporaryDirectory {
     ASSERT_NE(b, nullptr) << button;
     b->click();
   }
-  static void ClickChild(QWidget* screen, const char* button) {
+  // Presses the screen's button with this caption, as a person would.
+  static void ClickCaption(QWidget* screen, const char* caption) {
     ASSERT_NE(screen, nullptr);
-    auto* b = screen->findChild<QPushButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    b->click();
+    for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+      if (b->text() == caption && b->isVisible()) {
+        b->click();
+        return;
+      }
+    }
+    FAIL() << "no button " << caption << " on " << screen->objectName().toStdString();
   }
 
   SessionState state;
@@ -197,7 +202,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenAndItsExitReturnsToTheMenu) {
     state.ScreenMode = 2;
     state.ResultRowCount = 12;
     state.ChartSource = 4;
-    ClickChild(screen, "ExitButton");
+    ClickCaption(screen, "E&xit to Menu");
     ProcessDeletions();
     EXPECT_TRUE(screen.isNull()) << "the screen is destroyed on exit";
     EXPECT_TRUE(menu().isVisible());
@@ -216,7 +221,7 @@ TEST_F(MainMenuTest, ACalculatorOpensAfreshEachTimeInTheModeOfItsButton) {
   QPointer<QWidget> first = navigator->CurrentScreen();
   EXPECT_EQ(first->windowTitle(), "Investment Growth Calculations");
   EXPECT_EQ(state.InputValues.Upper(), 8);  // the load dimensioned the planner's tables
-  ClickChild(first, "ExitButton");
+  ClickCaption(first, "E&xit to Menu");
   EXPECT_FALSE(state.InputValues.IsDimensioned());  // released on exit
   Click("SavComp");
   ProcessDeletions();
@@ -228,24 +233,34 @@ TEST_F(MainMenuTest, ACalculatorOpensAfreshEachTimeInTheModeOfItsButton) {
 
 TEST_F(MainMenuTest, TheChartScreenReturnsToTheCalculatorThatOpenedIt) {
   Start();
-  Click("Canadian");
+  Click("Savings");
   QPointer<QWidget> calculator = navigator->CurrentScreen();
-  ClickChild(calculator, "ShowGraphButton");
+  ClickCaption(calculator, "&Calculate");
+  ASSERT_GT(state.ResultRowCount, 0);
+  ClickCaption(calculator, "&Show Graph");
   QPointer<QWidget> chart = navigator->CurrentScreen();
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->objectName(), "GraphsAll");
-  EXPECT_EQ(state.ChartSource, 4);
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_EQ(state.ChartSource, 1);
   EXPECT_FALSE(calculator->isVisible());
   EXPECT_FALSE(menu().isVisible());
   EXPECT_EQ(navigator->WaitingCalculator(), calculator.data());
 
-  ClickChild(chart, "ExitButton");
+  ClickCaption(chart, "E&xit to Menu");
   ProcessDeletions();
   EXPECT_TRUE(chart.isNull());
   ASSERT_FALSE(calculator.isNull()) << "the calculator is kept while the chart shows";
   EXPECT_EQ(navigator->CurrentScreen(), calculator.data());
   EXPECT_TRUE(calculator->isVisible());
   EXPECT_FALSE(menu().isVisible());
+  EXPECT_GT(state.ResultRowCount, 0) << "the calculator comes back as it was";
+
+  ClickCaption(calculator, "E&xit to Menu");
+  ProcessDeletions();
+  EXPECT_TRUE(calculator.isNull());
+  EXPECT_TRUE(menu().isVisible());
+  EXPECT_EQ(state.ChartSource, 0);
 }
 
 TEST_F(MainMenuTest, FullSizeScreensIgnoreTheWindowManagersClose) {
