@@ -1,10 +1,113 @@
+// Zephora Win95: start-up and the main menu.
 #include <QApplication>
-#include <QWidget>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTimer>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "shell/main_menu_screen.hpp"
+#include "shell/navigator_qt.hpp"
+#include "shell/session_state.hpp"
+#include "shell/settings_screen.hpp"
+#include "shell/startup.hpp"
+#include "shell/ui_qt.hpp"
+
+namespace {
+
+using namespace zephora;
+
+// On first start the program's directory receives a sample trend database.
+// (The trend database fills this in; until then there is nothing to copy.)
+void CopySampleDatabaseOnFirstStart() {}
+
+// Runs `then` once `widget` has been painted for the first time.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget& widget, QObject* owner, std::function<void()> then)
+      : QObject(owner), then_(std::move(then)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && then_) {
+      watched->removeEventFilter(this);
+      // After this paint has reached the screen.
+      QTimer::singleShot(0, this, [then = std::move(then_)] { then(); });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+// Developer hooks, for the documentation pictures and the start-up benchmark;
+// the program itself takes no configuration but its settings file.
+//   ZEPHORA_SCREENSHOT=FILE.png          save a picture of the main menu once painted and end
+//   ZEPHORA_SCREENSHOT_SCREEN=settings   ... of the settings screen instead
+//   ZEPHORA_STARTUP_PROBE=1              print the wall-clock time of the menu's first paint and end
+std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionState& state, UiServices& ui) {
+  const QString screenshot = qEnvironmentVariable("ZEPHORA_SCREENSHOT");
+  const bool probe = qEnvironmentVariableIsSet("ZEPHORA_STARTUP_PROBE");
+  if (screenshot.isEmpty() && !probe) {
+    return nullptr;
+  }
+  auto keeper = std::make_unique<QObject>();
+  QWidget& menu = navigator.Menu();
+  auto* keeperPtr = keeper.get();
+  new FirstPaintWatch(menu, keeper.get(), [&navigator, &state, &ui, &menu, screenshot, probe, keeperPtr] {
+    if (probe) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("first-paint-ns %lld\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+      std::fflush(stdout);
+    }
+    if (screenshot.isEmpty()) {
+      navigator.EndProgram();
+      return;
+    }
+    if (qEnvironmentVariable("ZEPHORA_SCREENSHOT_SCREEN") == "settings") {
+      auto* settings = new SettingsScreen(state, ui, &navigator.BackdropScreen());
+      settings->setModal(false);
+      new FirstPaintWatch(*settings, keeperPtr, [settings, screenshot, &navigator] {
+        const bool saved = settings->grab().save(screenshot);
+        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(screenshot));
+        navigator.EndProgram();
+      });
+      settings->show();
+      return;
+    }
+    const bool saved = menu.grab().save(screenshot);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(screenshot));
+    navigator.EndProgram();
+  });
+  return keeper;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Zephora Win95");
-  window.show();
+  // The program ends only through its Exit button.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Numbers are read and written with the C conventions whatever the locale.
+  std::setlocale(LC_NUMERIC, "C");
+
+  SessionState state;
+  // Start-up: the program's directory, the settings, today's date in the
+  // system's short date form, then the backdrop and the main menu.
+  StartUp(state, QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
+  CopySampleDatabaseOnFirstStart();
+
+  QtUi ui;
+  Navigator navigator(state, ui);
+  const auto hooks = InstallDeveloperHooks(navigator, state, ui);
+  navigator.Start();
   return QApplication::exec();
 }

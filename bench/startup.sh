@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Start-up time: from starting the process to the main menu's first paint,
+# next to an empty Qt window of the same size, under one running Xvfb.
+# Usage: bench/startup.sh [RUNS]   (default 15 runs each, median reported)
+# Both programs print the wall-clock time of their first paint
+# (ZEPHORA_STARTUP_PROBE for zephora); the script subtracts its own clock
+# reading taken just before starting the process.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-15}"
+
+if [ -z "${ZEPHORA_BENCH_INNER:-}" ]; then
+  scripts/install-deps.sh
+  cmake -S . -B build -G Ninja >/dev/null
+  cmake --build build --target zephora empty_window >/dev/null
+  # A private program directory, so the user's settings do not take part.
+  data_home="$(mktemp -d)"
+  trap 'rm -rf "$data_home"' EXIT
+  export XDG_DATA_HOME="$data_home" ZEPHORA_BENCH_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$runs"
+fi
+
+# Prints "<microseconds to first paint> <CPU milliseconds of the whole run>".
+# The CPU time (user + system, the run ends right after the first paint) is
+# far less disturbed by other work on the machine than the wall-clock time.
+cpu_file="$(mktemp)"
+out_file="$(mktemp)"
+TIMEFORMAT='%3U %3S'
+time_one() {
+  local start painted
+  start=$(date +%s%N)
+  { time "$@" >"$out_file" 2>/dev/null; } 2>"$cpu_file"
+  painted=$(awk '/^first-paint-ns/ {print $2}' "$out_file")
+  if [ -z "$painted" ]; then
+    echo "bench: $1 reported no first paint" >&2
+    exit 1
+  fi
+  echo "$(((painted - start) / 1000)) $(awk '{printf "%d", ($1 + $2) * 1000}' "$cpu_file")"
+}
+
+# Median of one column ($1: 1 wall, 2 CPU), divided by $2.
+median() {
+  awk -v c="$1" '{print $c}' | sort -n |
+    awk -v d="$2" '{v[NR] = $1} END {m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / d}'
+}
+
+# One warm-up run each (font cache, page cache), then alternate the two.
+time_one build/bench/empty_window >/dev/null
+ZEPHORA_STARTUP_PROBE=1 time_one build/zephora >/dev/null
+empty=()
+program=()
+for _ in $(seq "$runs"); do
+  empty+=("$(time_one build/bench/empty_window)")
+  program+=("$(ZEPHORA_STARTUP_PROBE=1 time_one build/zephora)")
+done
+
+empty_ms=$(printf '%s\n' "${empty[@]}" | median 1 1000)
+program_ms=$(printf '%s\n' "${program[@]}" | median 1 1000)
+empty_cpu=$(printf '%s\n' "${empty[@]}" | median 2 1)
+program_cpu=$(printf '%s\n' "${program[@]}" | median 2 1)
+echo "runs: $runs each, medians; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "                       start to first paint   CPU time of the run"
+printf "empty Qt window:       %8s ms            %8s ms\n" "$empty_ms" "$empty_cpu"
+printf "Zephora main menu:     %8s ms            %8s ms\n" "$program_ms" "$program_cpu"
+awk -v p="$program_ms" -v e="$empty_ms" -v pc="$program_cpu" -v ec="$empty_cpu" \
+  'BEGIN {printf "ratio:                 %8.2f               %8.2f     (target: at most 1.30)\n", p / e, pc / ec}'
+rm -f "$cpu_file" "$out_file"
