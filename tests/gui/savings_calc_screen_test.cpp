@@ -356,6 +356,12 @@ TEST_F(SavingsScreenTest, YearDialogInsertsTheYearEndAmount) {
   int polls = 0;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* dialog = dynamic_cast<YearSaveDialog*>(QApplication::activeModalWidget());
+    // Leaving a field counts only while its window is active: the dialog is
+    // driven once it has become the active window, not merely shown.
+    if (dialog != nullptr && !dialog->isActiveWindow()) {
+      dialog->activateWindow();
+      dialog = nullptr;
+    }
     if (dialog == nullptr) {
       if (++polls > 500) {  // five seconds without the dialog: end whatever modal loop runs
         poll.stop();
@@ -375,12 +381,14 @@ TEST_F(SavingsScreenTest, YearDialogInsertsTheYearEndAmount) {
     auto* result = dialog->findChild<QLabel*>("ResultAnt");
     EXPECT_EQ(deposit->text(), "");
     EXPECT_EQ(result->text(), "");
+    // Keys go to the dialog's own widgets, never to whatever window happens to
+    // be active: a Return reaching the planner would open a second dialog.
     deposit->setFocus();
     QTest::keyClicks(deposit, "250");
     QTest::keyClick(deposit, Qt::Key_Return);  // to the rate
     QTest::keyClicks(rate, "8");
     QTest::keyClick(rate, Qt::Key_Return);  // to Calculate
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(result->text(), "    $3,130.00");  // 250.00 monthly at 8%: 3,000.00 and 130.00 interest
     QTest::mouseClick(dialog->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
     EXPECT_EQ(result->text(), "    $1,050.00");
