@@ -1,6 +1,7 @@
 // Zephora Win95: start-up and the main menu.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QTimer>
 
@@ -12,18 +13,27 @@
 
 #include "shell/main_menu_screen.hpp"
 #include "shell/navigator_qt.hpp"
+#include "shell/program_directory.hpp"
 #include "shell/session_state.hpp"
 #include "shell/settings_screen.hpp"
 #include "shell/startup.hpp"
 #include "shell/ui_qt.hpp"
+#include "trend/sample_database.hpp"
 
 namespace {
 
 using namespace zephora;
 
-// On first start the program's directory receives a sample trend database.
-// (The trend database fills this in; until then there is nothing to copy.)
-void CopySampleDatabaseOnFirstStart() {}
+// On first start the program's directory receives the sample trend database
+// the program carries built in; a sample already there is never replaced.
+void CopySampleDatabaseOnFirstStart() {
+  QFile sample(":/Sample.zph");
+  if (!sample.open(QIODevice::ReadOnly)) {
+    return;
+  }
+  const QByteArray contents = sample.readAll();
+  InstallSampleDatabaseContents(ProgramDirectory(), std::string_view(contents.constData(), contents.size()));
+}
 
 // Runs `then` once `widget` has been painted for the first time.
 class FirstPaintWatch : public QObject {
@@ -103,9 +113,8 @@ int main(int argc, char** argv) {
   // Start-up: the program's directory, the settings, today's date in the
   // system's short date form, then the backdrop and the main menu.
   StartUp(state, QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
+  QtUi ui;  // also registers the program's built-in files
   CopySampleDatabaseOnFirstStart();
-
-  QtUi ui;
   Navigator navigator(state, ui);
   const auto hooks = InstallDeveloperHooks(navigator, state, ui);
   navigator.Start();

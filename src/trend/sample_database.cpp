@@ -23,6 +23,15 @@ bool InstallSampleDatabase(const std::filesystem::path& programDirectory, const 
   if (in.bad()) {
     return false;
   }
+  return InstallSampleDatabaseContents(programDirectory, contents);
+}
+
+bool InstallSampleDatabaseContents(const std::filesystem::path& programDirectory, std::string_view contents) {
+  const std::filesystem::path target = programDirectory / kSampleDatabaseName;
+  std::error_code error;
+  if (std::filesystem::exists(target, error)) {
+    return true;
+  }
   // Written whole or not at all, so an interrupted first start leaves no half sample.
   return WriteFileAtomically(target, contents);
 }

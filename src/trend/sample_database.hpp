@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace zephora {
 
@@ -12,5 +13,7 @@ inline constexpr const char* kSampleDatabaseName = "Sample.zph";
 // name is already there (the user's own edits are never overwritten). True
 // when the sample is in place afterwards.
 bool InstallSampleDatabase(const std::filesystem::path& programDirectory, const std::filesystem::path& sourcePath);
+// The same from the sample's contents (the program carries them built in).
+bool InstallSampleDatabaseContents(const std::filesystem::path& programDirectory, std::string_view contents);
 
 }  // namespace zephora
