@@ -9,7 +9,6 @@
 #include "invest/savings_report.hpp"
 #include "invest/year_save_dialog.hpp"
 #include "shell/buttons_qt.hpp"
-#include "shell/print_pages_qt.hpp"
 #include "shell/printing.hpp"
 #include "shell/text_pages.hpp"
 
@@ -210,15 +209,10 @@ void SavingsCalcScreen::ToPrinter() {
     ui_.ShowMessage(kNoDataToPrintMessage.text, kNoDataToPrintMessage.title);
     return;
   }
-  // REPORT HOOK: the planner's report (header dialog, printer font, the
-  // planning or comparison lines); SetPrintReport replaces it.
-  if (printReport_) {
-    printReport_(state_, ui_);
-    return;
-  }
+  // The header dialog, the printer font, then the planning or comparison lines.
   TextPages job;
   if (PrintSavingsReport(state_, ui_, job)) {
-    PrintTextPagesWithPreview(job, this);
+    ui_.PrintPages(job);
   }
 }
 

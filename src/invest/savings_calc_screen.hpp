@@ -26,8 +26,6 @@ class SavingsCalcScreen : public FullScreenForm {
 
   // What "To &Printer" does once there are results, instead of the
   // planner's printed report.
-  using PrintReport = std::function<void(SessionState&, UiServices&)>;
-  void SetPrintReport(PrintReport printReport) { printReport_ = std::move(printReport); }
 
   // The screen's reset procedure: forget the results shown.
   void ResetResults();
@@ -52,7 +50,6 @@ class SavingsCalcScreen : public FullScreenForm {
   UiServices& ui_;
   ScreenHost& host_;
   SavingsPlanner planner_;
-  PrintReport printReport_;
   std::map<std::string, EntryField*> fields_;
   ResultGridWidget* grid_ = nullptr;
   QuickHelpPanel* help_ = nullptr;

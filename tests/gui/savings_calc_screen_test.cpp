@@ -335,15 +335,16 @@ TEST_F(SavingsScreenTest, PrinterAsksForTheReportHeaderOnceThereAreResults) {
   EXPECT_EQ(ui.headerRequests(), 1);
 }
 
-TEST_F(SavingsScreenTest, PrinterRefusesWithoutResultsAndCallsTheReportWithThem) {
+TEST_F(SavingsScreenTest, PrinterRefusesWithoutResultsAndPrintsTheReportWithThem) {
   Open(1);
-  int printed = 0;
-  screen->SetPrintReport([&](SessionState&, UiServices&) { ++printed; });
   Click("SPrinter");
   EXPECT_EQ(ui.messages().back(), (Message{"No data to print. Calculate.", "Help"}));
+  EXPECT_EQ(ui.headerRequests(), 0);
   Click("SCalc");
+  ui.QueueReportHeader("Smith family");
   Click("SPrinter");
-  EXPECT_EQ(printed, 1);
+  ASSERT_EQ(ui.printedJobs().size(), 1U);
+  EXPECT_FALSE(ui.printedJobs().front().Pages().empty());
 }
 
 TEST_F(SavingsScreenTest, YearDialogInsertsTheYearEndAmount) {
