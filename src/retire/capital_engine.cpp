@@ -1,5 +1,7 @@
 #include "retire/capital_engine.hpp"
 
+#include "retire/year_table_rows.hpp"
+
 #include <cmath>
 #include <string>
 
@@ -84,18 +86,7 @@ GridRows CapitalBlankGrid(const SessionState& state) {
 
 GridRows CapitalGridRows(const SessionState& state) {
   GridRows rows = CapitalBlankGrid(state);
-  const int n = state.ResultRowCount;
-  for (int year = 1; year <= n; ++year) {
-    rows[year][0] = CellText(state.WorkTable(1, year));
-    for (int column = 1; column <= 3; ++column) {
-      rows[year][column] = Format(state.WorkTable(column + 1, year), "####,,###.00");
-    }
-  }
-  auto& totals = rows[n + 2];
-  totals[0] = "Total:";
-  for (int column = 1; column <= 3; ++column) {
-    totals[column] = state.CurrencySymbol + Format(state.WorkTable(column + 1, n + 1), "####,,##0.00");
-  }
+  FillYearTableRows(state, state.ResultRowCount, rows);
   return rows;
 }
 

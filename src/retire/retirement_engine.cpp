@@ -1,5 +1,7 @@
 #include "retire/retirement_engine.hpp"
 
+#include "retire/year_table_rows.hpp"
+
 #include <cmath>
 #include <string>
 
@@ -203,17 +205,7 @@ GridRows RetirementGridRows(const SessionState& state) {
   const int rowCount = n + 5 <= kBlankGridRows ? kBlankGridRows : n + 4;
   GridRows rows(rowCount, std::vector<std::string>(4));
   rows[0] = Headings();
-  for (int k = 1; k <= n; ++k) {
-    rows[k][0] = CellText(state.WorkTable(1, k));
-    for (int column = 1; column <= 3; ++column) {
-      rows[k][column] = Format(state.WorkTable(column + 1, k), "####,,###.00");
-    }
-  }
-  auto& totals = rows[n + 2];
-  totals[0] = "Total:";
-  for (int column = 1; column <= 3; ++column) {
-    totals[column] = state.CurrencySymbol + Format(state.WorkTable(column + 1, n + 1), "####,,##0.00");
-  }
+  FillYearTableRows(state, n, rows);
   return rows;
 }
 
