@@ -1,10 +1,9 @@
 #include "retire/capital_engine.hpp"
 
-#include "retire/year_table_rows.hpp"
-
 #include <cmath>
 #include <string>
 
+#include "retire/year_table_rows.hpp"
 #include "shell/format.hpp"
 
 namespace zephora {
