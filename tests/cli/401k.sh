@@ -3,46 +3,9 @@
 # tests/tools/worked_values.py.
 set -u
 cli=$1
+source "$(dirname "$0")/lib/checks.sh"
 src=$2
 worker="python3 $src/tests/tools/worked_values.py"
-fails=0
-# Cases are gathered and compared at the end in one run of the worker.
-cases=()
-same_as_worked() {  # the command's arguments
-  cases+=("$*")
-}
-compare_with_worked() {
-  local got="" args
-  for args in "${cases[@]}"; do
-    # shellcheck disable=SC2086
-    got+="$("$cli" $args 2>&1)"$'\n@@\n'
-  done
-  local want
-  want=$(printf '%s\n' "${cases[@]}" | $worker --batch)
-  if [ "${got%$'\n'}" != "$want" ]; then
-    echo "FAIL: zephora-cli differs from the worked values:"
-    diff <(echo "$want") <(echo "${got%$'\n'}") | head -10
-    fails=1
-  fi
-}
-check_line() {  # line number, expected line, then the arguments
-  local n=$1 want=$2; shift 2
-  local got
-  got=$("$cli" "$@" 2>/dev/null | sed -n "${n}p")
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: zephora-cli $* line $n gave '$got', want '$want'"
-    fails=1
-  fi
-}
-check_exit() {  # expected exit code, then the arguments
-  local want=$1; shift
-  "$cli" "$@" >/dev/null 2>&1
-  local rc=$?
-  if [ "$rc" != "$want" ]; then
-    echo "FAIL: zephora-cli $* exited $rc, want $want"
-    fails=1
-  fi
-}
 
 same_as_worked 401k
 same_as_worked 401k inflation=3

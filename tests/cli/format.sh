@@ -2,25 +2,7 @@
 # zephora-cli format / format-date, run as a user runs them.
 set -u
 cli=$1
-fails=0
-check() {  # expected, then the command's arguments
-  local want=$1; shift
-  local got
-  got=$("$cli" "$@" 2>/dev/null)
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: zephora-cli $* gave '$got', want '$want'"
-    fails=1
-  fi
-}
-check_exit() {  # expected exit code, then the arguments
-  local want=$1; shift
-  "$cli" "$@" >/dev/null 2>&1
-  local rc=$?
-  if [ "$rc" != "$want" ]; then
-    echo "FAIL: zephora-cli $* exited $rc, want $want"
-    fails=1
-  fi
-}
+source "$(dirname "$0")/lib/checks.sh"
 check "1,234,567.89" format 1234567.891 "####,,###.00"
 check "-1,500.00" format -1500 "####,,###.00"
 check "" format 0 "###"

@@ -3,29 +3,8 @@
 # Rates worked by hand: 2^(1/5), 8^(1/20), 2^(1/6), 0.8^(1/3).
 set -u
 cli=$1
+source "$(dirname "$0")/lib/checks.sh"
 src=$2
-fails=0
-check() {  # expected output, then the arguments
-  local want=$1; shift
-  local got
-  got=$("$cli" "$@" 2>/dev/null)
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: zephora-cli $* gave"
-    echo "$got"
-    echo "want"
-    echo "$want"
-    fails=1
-  fi
-}
-check_exit() {  # expected exit code, then the arguments
-  local want=$1; shift
-  "$cli" "$@" >/dev/null 2>&1
-  local rc=$?
-  if [ "$rc" != "$want" ]; then
-    echo "FAIL: zephora-cli $* exited $rc, want $want"
-    fails=1
-  fi
-}
 
 check "XYZ mutual fund.	5	\$10,000.00	\$20,000.00	14.870%	100.00%" growth --entry ""
 check "House bought in 1977	20	\$25,000.00	\$200,000.00	10.957%	700.00%

@@ -3,46 +3,9 @@
 # grids of tests/tools/worked_values.py.
 set -u
 cli=$1
+source "$(dirname "$0")/lib/checks.sh"
 src=$2
 worker="python3 $src/tests/tools/worked_values.py"
-fails=0
-# Cases are gathered and compared at the end in one run of the worker.
-cases=()
-same_as_worked() {  # the command's arguments
-  cases+=("$*")
-}
-compare_with_worked() {
-  local got="" args
-  for args in "${cases[@]}"; do
-    # shellcheck disable=SC2086
-    got+="$("$cli" $args 2>&1)"$'\n@@\n'
-  done
-  local want
-  want=$(printf '%s\n' "${cases[@]}" | $worker --batch)
-  if [ "${got%$'\n'}" != "$want" ]; then
-    echo "FAIL: zephora-cli differs from the worked values:"
-    diff <(echo "$want") <(echo "${got%$'\n'}") | head -10
-    fails=1
-  fi
-}
-check() {  # expected output, then the arguments
-  local want=$1; shift
-  local got
-  got=$("$cli" "$@" 2>/dev/null)
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: zephora-cli $* gave '$got', want '$want'"
-    fails=1
-  fi
-}
-check_exit() {  # expected exit code, then the arguments
-  local want=$1; shift
-  "$cli" "$@" >/dev/null 2>&1
-  local rc=$?
-  if [ "$rc" != "$want" ]; then
-    echo "FAIL: zephora-cli $* exited $rc, want $want"
-    fails=1
-  fi
-}
 
 same_as_worked retire
 same_as_worked retire capital=100000 rate=20 withdraw=15 years=25
@@ -66,15 +29,6 @@ same_as_worked capital rate=0
 same_as_worked capital years=0
 
 # The lines the help and the edge cases quote.
-check_line() {  # line number, expected line, then the arguments
-  local n=$1 want=$2; shift 2
-  local got
-  got=$("$cli" "$@" 2>/dev/null | sed -n "${n}p")
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: zephora-cli $* line $n gave '$got', want '$want'"
-    fails=1
-  fi
-}
 check_line 1 "1	176.56	35.31	211.87" capital
 check_line 2 "2	176.56	77.69	466.12" capital
 check_line 27 "Total:	\$4,414.02	\$95,585.98	\$100,000.00" capital
