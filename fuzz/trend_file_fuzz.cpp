@@ -38,19 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SessionState state;
   InitialTrendReset(state);
   state.WorkTable.Dimension(2, kTrendRecordCapacity);
-  state.RecordCount = contents->RecordCount;
-  state.EarningsCount = contents->EarningsCount;
-  state.DatabaseTitle = contents->DatabaseTitle;
-  state.EarningsFactor = contents->EarningsFactor;
-  for (int i = 1; i <= state.EarningsCount; ++i) {
-    state.EarningsTable(0, i) = contents->Earnings[static_cast<std::size_t>(i - 1)][0];
-    state.EarningsTable(1, i) = contents->Earnings[static_cast<std::size_t>(i - 1)][1];
-  }
-  for (int r = 1; r <= state.RecordCount; ++r) {
-    for (int c = 0; c <= 2; ++c) {
-      state.WorkTable(c, r) = contents->Records[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
-    }
-  }
+  StoreTrendContents(state, *contents);
   const auto written = TrendFileText(state);
   Check(written.has_value());
   const auto again = ParseTrendText(*written);

@@ -47,6 +47,22 @@ void ResetAfterFailedLoad(SessionState& state) {
   ClearAverages(state);
 }
 
+void StoreTrendContents(SessionState& state, const TrendFileContents& contents) {
+  state.RecordCount = contents.RecordCount;
+  state.EarningsCount = contents.EarningsCount;
+  state.DatabaseTitle = contents.DatabaseTitle;
+  state.EarningsFactor = contents.EarningsFactor;
+  for (int i = 1; i <= state.EarningsCount; ++i) {
+    state.EarningsTable(0, i) = contents.Earnings[static_cast<std::size_t>(i - 1)][0];
+    state.EarningsTable(1, i) = contents.Earnings[static_cast<std::size_t>(i - 1)][1];
+  }
+  for (int r = 1; r <= state.RecordCount; ++r) {
+    for (int column = 0; column <= 2; ++column) {
+      state.WorkTable(column, r) = contents.Records[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(column)];
+    }
+  }
+}
+
 CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& path) {
   // The file is read and checked whole before the database is touched, so a
   // bad file never leaves half a database behind.
@@ -57,19 +73,7 @@ CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& 
   }
   DimensionTrendRecords(state, kTrendRecordCapacity);
   EmptySummaryLines(state);
-  state.RecordCount = contents->RecordCount;
-  state.EarningsCount = contents->EarningsCount;
-  state.DatabaseTitle = contents->DatabaseTitle;
-  state.EarningsFactor = contents->EarningsFactor;
-  for (int i = 1; i <= state.EarningsCount; ++i) {
-    state.EarningsTable(0, i) = contents->Earnings[static_cast<std::size_t>(i - 1)][0];
-    state.EarningsTable(1, i) = contents->Earnings[static_cast<std::size_t>(i - 1)][1];
-  }
-  for (int r = 1; r <= state.RecordCount; ++r) {
-    for (int column = 0; column <= 2; ++column) {
-      state.WorkTable(column, r) = contents->Records[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(column)];
-    }
-  }
+  StoreTrendContents(state, *contents);
   state.CurrentFileName = path.filename().string();
   return CalcOutcome::Done();
 }

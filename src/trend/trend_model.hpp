@@ -14,6 +14,7 @@
 #include "shell/dates.hpp"
 #include "shell/outcome.hpp"
 #include "shell/session_state.hpp"
+#include "trend/trend_file.hpp"
 
 namespace zephora {
 
@@ -41,6 +42,8 @@ void InitialTrendReset(SessionState& state);
 // CurrentFileName to its name; any other file leaves the empty database of a
 // failed load and the loading error.
 CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& path);
+// Puts a file's checked contents into the database's tables (already dimensioned).
+void StoreTrendContents(SessionState& state, const TrendFileContents& contents);
 
 // Load after the file dialog ran: nothing is loaded when it was cancelled
 // (ScreenMode 6); in every case ScreenMode and SelectedFilePath are cleared
