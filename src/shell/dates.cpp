@@ -5,6 +5,8 @@
 #include <ctime>
 #include <vector>
 
+#include "shell/values.hpp"
+
 namespace zephora {
 namespace {
 
@@ -56,6 +58,16 @@ int WindowedYear(const std::string& digits) {
   return value;
 }
 
+// Date arithmetic stays within the years 100 to 9999, the dates that can be
+// written and read back; a step beyond them is an overflow.
+Date InDateRange(Date date) {
+  const int year = static_cast<int>(year_month_day{ToSysDays(date)}.year());
+  if (year < 100 || year > 9999) {
+    throw OverflowError();
+  }
+  return date;
+}
+
 }  // namespace
 
 std::optional<Date> DateFromCivil(int year, int month, int day) {
@@ -76,16 +88,16 @@ CivilDate CivilFromDate(Date date) {
                    static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-Date AddDays(Date date, int days_to_add) { return Date{date.serial + days_to_add}; }
+Date AddDays(Date date, int days_to_add) { return InDateRange(Date{date.serial + days_to_add}); }
 
 Date AddMonths(Date date, int months) {
   const year_month_day ymd{ToSysDays(date)};
   const year_month_day moved = ymd + std::chrono::months{months};
   if (moved.ok()) {
-    return FromSysDays(sys_days{moved});
+    return InDateRange(FromSysDays(sys_days{moved}));
   }
   const year_month_day_last last{moved.year(), std::chrono::month_day_last{moved.month()}};
-  return FromSysDays(sys_days{last});
+  return InDateRange(FromSysDays(sys_days{last}));
 }
 
 int Weekday(Date date) { return static_cast<int>(std::chrono::weekday{ToSysDays(date)}.c_encoding()) + 1; }

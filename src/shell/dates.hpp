@@ -30,6 +30,7 @@ struct CivilDate {
 // Valid years are 100 to 9999; anything else is not a date.
 std::optional<Date> DateFromCivil(int year, int month, int day);
 CivilDate CivilFromDate(Date date);
+// Both raise OverflowError when the result leaves the years 100 to 9999.
 Date AddDays(Date date, int days);
 // Month steps keep the day of the month, clamped to the end of a shorter month
 // (31 January plus one month is 28 or 29 February).

@@ -154,7 +154,11 @@ std::optional<Date> NextDate(const SessionState& state) {
   if (!latest) {
     return std::nullopt;
   }
-  return AddDays(*latest, 7);
+  try {
+    return AddDays(*latest, 7);
+  } catch (const OverflowError&) {
+    return std::nullopt;  // a week after 31 December 9999 is no date
+  }
 }
 
 GridRows FillRecordGrid(SessionState& state) {

@@ -105,6 +105,15 @@ exit_is 0
 line_is 1 "MESSAGE Help: Wrong entry, try again"
 boxes_are "" "" "" "" "" "" ""
 
+# Payment dates that would run past the year 9999 cannot be calculated.
+run mortgage --view all --first-payment 9999-06-01
+exit_is 0
+line_is 1 "MESSAGE Help: Wrong entry, try again"
+run mortgage --view all --first-payment 9970-06-01
+exit_is 0
+# 299 months after June 9970: the last payment falls on 1 May 9995.
+[[ "$(sed -n 300p <<<"$out")" == "5/1/9995${TAB}"* ]] || fail "the 300th payment date is not 5/1/9995"
+
 # The chart: the amount borrowed, then the balance at the start of each year.
 run mortgage-chart --view all
 exit_is 0

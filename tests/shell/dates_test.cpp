@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/values.hpp"
+
 namespace zephora {
 namespace {
 
@@ -39,6 +41,14 @@ TEST_F(DatesTest, MonthStepsClampToTheMonthsEnd) {
     EXPECT_EQ(AddMonths(c.from, c.months), c.want) << c.from.serial << " + " << c.months;
   }
   EXPECT_EQ(AddDays(D(1999, 12, 25), 14), D(2000, 1, 8));
+}
+
+TEST_F(DatesTest, StepsBeyondTheYear9999Overflow) {
+  EXPECT_EQ(AddDays(D(9999, 12, 24), 7), D(9999, 12, 31));
+  EXPECT_THROW(AddDays(D(9999, 12, 31), 1), OverflowError);
+  EXPECT_THROW(AddMonths(D(9999, 12, 15), 1), OverflowError);
+  EXPECT_THROW(AddDays(D(100, 1, 1), -1), OverflowError);
+  EXPECT_EQ(AddMonths(D(9999, 11, 30), 1), D(9999, 12, 30));
 }
 
 TEST_F(DatesTest, ShortDateTextFollowsTheForm) {
