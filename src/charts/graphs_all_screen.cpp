@@ -106,14 +106,19 @@ void GraphsAllScreen::PrepareYearSeries() {
   }
 }
 
-void GraphsAllScreen::DrawYearChart() {
-  ChartKind_ = kYearFlat;
+// A flat chart is drawn: 3D becomes the button to press, 2D is shown but off.
+void GraphsAllScreen::StartFlatChart(Int16 kind) {
+  ChartKind_ = kind;
   if (!button3D_->isEnabled()) {
     button3D_->setEnabled(true);
     button3D_->setFocus();
   }
   button2D_->show();
   button2D_->setEnabled(false);
+}
+
+void GraphsAllScreen::DrawYearChart() {
+  StartFlatChart(kYearFlat);
 
   // The chart always has at least two points; the second then shows whatever
   // the next row of the table holds.
@@ -141,13 +146,7 @@ void GraphsAllScreen::DrawYearChart() {
 }
 
 void GraphsAllScreen::DrawComparisonChart() {
-  ChartKind_ = kComparisonFlat;
-  if (!button3D_->isEnabled()) {
-    button3D_->setEnabled(true);
-    button3D_->setFocus();
-  }
-  button2D_->show();
-  button2D_->setEnabled(false);
+  StartFlatChart(kComparisonFlat);
 
   const int points = state_.ResultRowCount == 1 ? 2 : state_.ResultRowCount;
   chart_->SetNumberOfPoints(points);

@@ -28,6 +28,7 @@ class GraphsAllScreen : public FullScreenForm {
  private:
   bool DrawsComparisons() const;
   void PrepareYearSeries();
+  void StartFlatChart(Int16 kind);
   void DrawYearChart();
   void DrawComparisonChart();
   void ShowIn3D();

@@ -9,6 +9,7 @@
 #include "invest/savings_report.hpp"
 #include "invest/year_save_dialog.hpp"
 #include "shell/buttons_qt.hpp"
+#include "shell/colours_qt.hpp"
 #include "shell/printing.hpp"
 #include "shell/text_pages.hpp"
 
@@ -59,9 +60,7 @@ QLabel* CyanLabel(QWidget* parent, const QString& caption, QRect place) {
   label->setFrameShape(QFrame::Box);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAutoFillBackground(true);
-  QPalette cyan = label->palette();
-  cyan.setColor(QPalette::Window, QColor(0, 255, 255));
-  label->setPalette(cyan);
+  Paint(*label, QPalette::Window, kCyan);
   return label;
 }
 
@@ -139,10 +138,8 @@ void SavingsCalcScreen::BuildFields() {
     auto* combo = new QComboBox(this);
     combo->setEditable(true);
     combo->setGeometry(TwipsRect(kFieldLeft, top + kLabelHeight, kFieldWidth, kFieldHeight));
-    QPalette yellow = combo->palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 0));
-    combo->setPalette(yellow);
-    combo->lineEdit()->setPalette(yellow);
+    Paint(*combo, QPalette::Base, kYellow);
+    Paint(*combo->lineEdit(), QPalette::Base, kYellow);
     const std::string name = field.spec.name;
     const int element = field.spec.element;
     auto* entry = new EntryField(combo, std::move(field.spec), state_, ui_, [this] { ResetResults(); });

@@ -9,6 +9,7 @@
 
 #include "invest/savings_engine.hpp"
 #include "shell/buttons_qt.hpp"
+#include "shell/colours_qt.hpp"
 #include "shell/entry_text.hpp"
 #include "shell/format.hpp"
 #include "shell/forms_qt.hpp"
@@ -22,18 +23,14 @@ QLabel* CyanLabel(QWidget* parent, const char* name, const char* caption, QRect 
   label->setGeometry(place);
   label->setFrameShape(QFrame::Box);
   label->setAutoFillBackground(true);
-  QPalette cyan = label->palette();
-  cyan.setColor(QPalette::Window, QColor(0, 255, 255));
-  label->setPalette(cyan);
+  Paint(*label, QPalette::Window, kCyan);
   return label;
 }
 
 QLineEdit* YellowBox(QWidget* parent, QRect place) {
   auto* box = new QLineEdit(parent);
   box->setGeometry(place);
-  QPalette yellow = box->palette();
-  yellow.setColor(QPalette::Base, QColor(255, 255, 0));
-  box->setPalette(yellow);
+  Paint(*box, QPalette::Base, kYellow);
   return box;
 }
 
@@ -59,9 +56,7 @@ YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices&
   resultAnt_->setFrameShape(QFrame::Box);
   resultAnt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   resultAnt_->setAutoFillBackground(true);
-  QPalette green = resultAnt_->palette();
-  green.setColor(QPalette::Window, QColor(0, 255, 0));
-  resultAnt_->setPalette(green);
+  Paint(*resultAnt_, QPalette::Window, kGreen);
 
   auto* frame = CyanLabel(this, "Label1", "       Invested", TwipsRect(3960, 60, 1740, 1020));
   frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);

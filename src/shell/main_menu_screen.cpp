@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/colours_qt.hpp"
 #include "shell/navigator_qt.hpp"
 #include "shell/ui_qt.hpp"
 
@@ -35,16 +36,6 @@ constexpr std::array<MenuButton, 7> kRightColumn = {{
     {"PtrFnt", "Personalize &Settings"},
     {"Exit", "E&xit Program"},
 }};
-
-const QColor kBlue(0, 0, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kGrey(192, 192, 192);
-
-void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette colours = widget.palette();
-  colours.setColor(role, colour);
-  widget.setPalette(colours);
-}
 
 // Layout of the menu, in twips.
 constexpr int kPanelLeft = 360;

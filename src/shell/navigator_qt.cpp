@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "shell/colours_qt.hpp"
 #include "shell/main_menu_screen.hpp"
 #include "shell/screen_factory_qt.hpp"
 #include "shell/settings_screen.hpp"
@@ -15,9 +16,7 @@ Backdrop::Backdrop() {
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnBottomHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setGeometry(FullScreenGeometry());
   setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(0, 0, 255));
-  setPalette(colours);
+  Paint(*this, QPalette::Window, kBlue);
 }
 
 Navigator::Navigator(SessionState& state, UiServices& ui, std::function<void()> endProgram)

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "shell/colours_qt.hpp"
+
 namespace zephora {
 namespace {
 
@@ -80,9 +82,7 @@ PlaceholderScreen::PlaceholderScreen(ScreenId id, SessionState& state, UiService
   setObjectName(ScreenFormName(id));
   setWindowTitle(ScreenCaption(id, state));
   setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(192, 192, 192));
-  setPalette(colours);
+  Paint(*this, QPalette::Window, kGrey);
 
   // The load of the real screen: its tables are dimensioned afresh.
   if (const auto calculator = CalculatorOf(id)) {

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "shell/colours_qt.hpp"
+
 namespace zephora {
 namespace {
 const QString kOpenCaption = QStringLiteral("Quick &Help");
@@ -17,10 +19,8 @@ QuickHelpPanel::QuickHelpPanel(QWidget* parent, SessionState& state, UiServices&
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setContextMenuPolicy(Qt::NoContextMenu);
-  QPalette cyan = palette();
-  cyan.setColor(QPalette::Base, QColor(0, 255, 255));
-  cyan.setColor(QPalette::Text, Qt::black);
-  setPalette(cyan);
+  Paint(*this, QPalette::Base, kCyan);
+  Paint(*this, QPalette::Text, Qt::black);
   hide();
 }
 

@@ -7,22 +7,13 @@
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
+#include "shell/colours_qt.hpp"
 #include "shell/entry_text.hpp"
 #include "shell/forms_qt.hpp"
 #include "shell/settings_file.hpp"
 
 namespace zephora {
 namespace {
-
-const QColor kGrey(192, 192, 192);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-
-void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette colours = widget.palette();
-  colours.setColor(role, colour);
-  widget.setPalette(colours);
-}
 
 QLabel* CyanLabel(const QString& caption, const char* name, QWidget* parent) {
   auto* label = new QLabel(caption, parent);

@@ -121,12 +121,9 @@ void FinishSave(SessionState& state) {
 }
 
 void EraseTrendOnLeaving(SessionState& state) {
-  state.SummaryLines.Erase();
-  state.EarningsTable.Erase();
-  state.WorkTable.Erase();
+  ReleaseTrendTables(state);
   state.RecordCount = 0;
   state.EarningsCount = 0;
-  state.ScreenMode = 0;
   state.AverageUnits = 0;
   state.DatabaseTitle.clear();
   state.CurrentFileName.clear();

@@ -16,20 +16,11 @@ namespace zephora {
 namespace {
 
 using testing::DatabaseWith;
+using testing::Values;
 using testing::WeeklyDatabase;
 using testing::Ymd;
 
-class RecordOperationsTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
-  void TearDown() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
-};
-
-std::vector<double> Values(const SessionState& state) {
-  std::vector<double> values;
-  for (int r = 1; r <= state.RecordCount; ++r) values.push_back(CellNumber(state.WorkTable(2, r)));
-  return values;
-}
+class RecordOperationsTest : public testing::MonthFirstDatesTest {};
 
 std::vector<Date> Dates(const SessionState& state) {
   std::vector<Date> dates;

@@ -12,20 +12,11 @@ namespace zephora {
 namespace {
 
 using testing::DatabaseWith;
+using testing::Values;
 using testing::WeeklyDatabase;
 using testing::Ymd;
 
-class SortExtractTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
-  void TearDown() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
-};
-
-std::vector<double> Values(const SessionState& state) {
-  std::vector<double> values;
-  for (int r = 1; r <= state.RecordCount; ++r) values.push_back(CellNumber(state.WorkTable(2, r)));
-  return values;
-}
+class SortExtractTest : public testing::MonthFirstDatesTest {};
 
 void ExpectNumbered(const SessionState& state) {
   for (int r = 1; r <= state.RecordCount; ++r) EXPECT_EQ(CellNumber(state.WorkTable(0, r)), r) << r;

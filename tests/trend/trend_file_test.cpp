@@ -18,10 +18,8 @@ using testing::TempFolder;
 using testing::WriteWholeFile;
 using testing::Ymd;
 
-class TrendFileTest : public ::testing::Test {
+class TrendFileTest : public testing::MonthFirstDatesTest {
  protected:
-  void SetUp() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
-  void TearDown() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
   TempFolder folder;
 };
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "shell/dates.hpp"
 #include "shell/session_state.hpp"
 #include "trend/trend_model.hpp"
@@ -18,6 +20,20 @@
 namespace zephora::testing {
 
 inline Date Ymd(int y, int m, int d) { return *DateFromCivil(y, m, d); }
+
+// The trend tests read and write dates in the M/d/yyyy form.
+class MonthFirstDatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
+  void TearDown() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
+};
+
+// The data values of records 1 to RecordCount, in row order.
+inline std::vector<double> Values(const SessionState& state) {
+  std::vector<double> values;
+  for (int r = 1; r <= state.RecordCount; ++r) values.push_back(CellNumber(state.WorkTable(2, r)));
+  return values;
+}
 
 // A menu just opened, then records (date, value) put in rows 1.. as given.
 inline SessionState DatabaseWith(const std::vector<std::pair<Cell, double>>& records) {
