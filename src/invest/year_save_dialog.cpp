@@ -1,6 +1,5 @@
 #include "invest/year_save_dialog.hpp"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,11 +37,9 @@ QLineEdit* YellowBox(QWidget* parent, QRect place) {
 
 YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices& ui,
                                std::function<void()> insertYearlyAmount)
-    : QDialog(parent), state_(state), ui_(ui), insertYearlyAmount_(std::move(insertYearlyAmount)) {
+    : ProgramDialog(parent), state_(state), ui_(ui), insertYearlyAmount_(std::move(insertYearlyAmount)) {
   setObjectName("YearSaveCalc");
   setWindowTitle("Investments made during each Year");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
   setFixedSize(Twips(5790), Twips(1950));
 
   CyanLabel(this, "Label2", " Amount of each Investment", TwipsRect(60, 60, 2200, 300));
@@ -164,16 +161,8 @@ void YearSaveDialog::Insert() {
 void YearSaveDialog::Exit() {
   state_.InputValues[kYearDeposit] = Currency(0);
   state_.InputValues[kYearRate] = Currency(0);
-  exiting_ = true;
+  AllowClose();
   accept();
-}
-
-void YearSaveDialog::closeEvent(QCloseEvent* event) {
-  if (exiting_) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
 }
 
 }  // namespace zephora

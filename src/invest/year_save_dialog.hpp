@@ -3,12 +3,12 @@
 // year, and can insert it into the planner as its yearly amount.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "shell/entry_field_widget.hpp"
+#include "shell/forms_qt.hpp"
 #include "shell/session_state.hpp"
 #include "shell/ui_services.hpp"
 
@@ -19,7 +19,7 @@ class QRadioButton;
 
 namespace zephora {
 
-class YearSaveDialog : public QDialog {
+class YearSaveDialog : public ProgramDialog {
  public:
   // `insertYearlyAmount` shows the planner's yearly amount after "&Insert"
   // has stored it.
@@ -33,7 +33,6 @@ class YearSaveDialog : public QDialog {
 
  protected:
   void reject() override {}  // closed only through "E&xit"
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   Int16 PeriodsPerYear() const;
@@ -47,7 +46,6 @@ class YearSaveDialog : public QDialog {
   QRadioButton* quarterly_ = nullptr;
   QRadioButton* semiannually_ = nullptr;
   std::vector<EntryField*> fields_;
-  bool exiting_ = false;
 };
 
 }  // namespace zephora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QRect>
 #include <QWidget>
 
@@ -27,6 +28,29 @@ class FullScreenForm : public QWidget {
     setFixedSize(FullScreenGeometry().size());
   }
   // Lets the next close event through, for the program's own Exit.
+  void AllowClose() { closeAllowed_ = true; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (closeAllowed_) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+ private:
+  bool closeAllowed_ = false;
+};
+
+// A modal dialog of the program: no title-bar buttons, and closed only
+// through its own buttons (which call AllowClose first where they close it).
+class ProgramDialog : public QDialog {
+ public:
+  explicit ProgramDialog(QWidget* parent = nullptr) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+  }
   void AllowClose() { closeAllowed_ = true; }
 
  protected:

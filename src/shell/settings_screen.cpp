@@ -1,6 +1,5 @@
 #include "shell/settings_screen.hpp"
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -67,11 +66,9 @@ std::string WithoutOuterBlanks(const std::string& text) {
 }  // namespace
 
 SettingsScreen::SettingsScreen(SessionState& state, UiServices& ui, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(ui) {
+    : ProgramDialog(parent), state_(state), ui_(ui) {
   setObjectName("ChangeFnt");
   setWindowTitle("Personalize");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
   setFixedSize(Twips(3750), Twips(4875));
   setAutoFillBackground(true);
   Paint(*this, QPalette::Window, kGrey);
@@ -201,7 +198,7 @@ void SettingsScreen::ExitClicked() {
   state_.CurrencySymbol = WithoutOuterBlanks(inCurrency_->text().toStdString());
   // A failed write keeps the settings for this run only; nothing is shown.
   WriteSettingsFile(state_);
-  leaving_ = true;
+  AllowClose();
   accept();
 }
 
@@ -213,14 +210,6 @@ void SettingsScreen::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void SettingsScreen::closeEvent(QCloseEvent* event) {
-  if (leaving_) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
 }
 
 }  // namespace zephora

@@ -4,17 +4,17 @@
 
 #include <array>
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/forms_qt.hpp"
 #include "shell/session_state.hpp"
 #include "shell/ui_services.hpp"
 
 namespace zephora {
 
-class SettingsScreen : public QDialog {
+class SettingsScreen : public ProgramDialog {
  public:
   SettingsScreen(SessionState& state, UiServices& ui, QWidget* parent = nullptr);
 
@@ -28,7 +28,6 @@ class SettingsScreen : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -42,7 +41,6 @@ class SettingsScreen : public QDialog {
   QLineEdit* inCurrency_ = nullptr;
   QLineEdit* inMyName_ = nullptr;
   QPushButton* exitFonts_ = nullptr;
-  bool leaving_ = false;
 };
 
 }  // namespace zephora
