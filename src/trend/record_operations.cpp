@@ -30,24 +30,18 @@ void EndEdit(SessionState& state) {
 }
 
 // The date test of a correction or an insertion: the typed date, read in the
-// short date form, may not lie after the latest record. Throws nothing: an
-// unreadable date is reported by the caller.
-struct DateTest {
-  bool readable = false;
-  std::optional<Message> refusal;
-};
-
-DateTest TestAgainstLatest(const SessionState& state, const std::string& dateText) {
+// short date form, may not lie after the latest record. The message that
+// refuses the date, if any; an unreadable date gets the wrong-date message.
+std::optional<Message> DateRefusal(const SessionState& state, const std::string& dateText) {
   const auto typed = ParseDate(Format(Cell{dateText}, "Short Date"));
   const auto latest = RecordDate(state, 1);
   if (!typed || !latest) {
-    return DateTest{};
+    return WrongDateEntryMessage();
   }
-  DateTest test{true, std::nullopt};
   if (*latest < *typed) {
-    test.refusal = Message{" Date cannot be greater than last record." + CellText(state.WorkTable(1, 1)), "Help"};
+    return Message{" Date cannot be greater than last record." + CellText(state.WorkTable(1, 1)), "Help"};
   }
-  return test;
+  return std::nullopt;
 }
 
 // Sorting after an edit; its own message follows any other.
@@ -63,11 +57,8 @@ void SortAfterEdit(SessionState& state, CalcOutcome& outcome) {
 CalcOutcome CorrectRecord(SessionState& state, const std::string& dateText, const std::string& valueText) {
   CalcOutcome outcome;
   try {
-    const DateTest test = TestAgainstLatest(state, dateText);
-    if (!test.readable) {
-      outcome = CalcOutcome::Failed(WrongDateEntryMessage());
-    } else if (test.refusal) {
-      outcome = CalcOutcome::Failed(*test.refusal);
+    if (const auto refusal = DateRefusal(state, dateText)) {
+      outcome = CalcOutcome::Failed(*refusal);
     } else {
       const double value = ReadDataValue(valueText);
       state.WorkTable(1, 0) = dateText;
@@ -85,11 +76,8 @@ CalcOutcome CorrectRecord(SessionState& state, const std::string& dateText, cons
 CalcOutcome InsertRecord(SessionState& state, const std::string& dateText, const std::string& valueText) {
   CalcOutcome outcome;
   try {
-    const DateTest test = TestAgainstLatest(state, dateText);
-    if (!test.readable) {
-      outcome = CalcOutcome::Failed(WrongDateEntryMessage());
-    } else if (test.refusal) {
-      outcome = CalcOutcome::Failed(*test.refusal);
+    if (const auto refusal = DateRefusal(state, dateText)) {
+      outcome = CalcOutcome::Failed(*refusal);
     } else if (!valueText.empty()) {
       if (state.RecordCount >= kTrendRecordCapacity) {
         outcome = CalcOutcome::Failed(kDatabaseFullMessage);
