@@ -216,6 +216,9 @@ void SavingsCalcScreen::ToPrinter() {
 void SavingsCalcScreen::OpenYearDialog() {
   YearSaveDialog dialog(this, state_, ui_, [this] { fields_.at("InInvest")->ShowStoredValue(); });
   dialog.exec();
+  // Back to the planner's window for the keyboard, also where no window
+  // manager hands the focus back after a dialog.
+  activateWindow();
   ResetResults();
   state_.EditFlag = 0;
 }

@@ -42,9 +42,14 @@ YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices&
   setWindowTitle("Investments made during each Year");
   setFixedSize(Twips(5790), Twips(1950));
 
-  CyanLabel(this, "Label2", " Amount of each Investment", TwipsRect(60, 60, 2200, 300));
-  CyanLabel(this, "Label3", " Annual Interest/Growth (%)", TwipsRect(60, 420, 2200, 300));
-  CyanLabel(this, "Label4", " Amount at end of Year", TwipsRect(60, 780, 2200, 300));
+  // The captions are long for their labels: a smaller type keeps them whole.
+  QFont captionFont = font();
+  captionFont.setPointSize(7);
+  for (auto* label : {CyanLabel(this, "Label2", " Amount of each Investment", TwipsRect(60, 60, 2200, 300)),
+                      CyanLabel(this, "Label3", " Annual Interest/Growth (%)", TwipsRect(60, 420, 2200, 300)),
+                      CyanLabel(this, "Label4", " Amount at end of Year", TwipsRect(60, 780, 2200, 300))}) {
+    label->setFont(captionFont);
+  }
   auto* deposit = YellowBox(this, TwipsRect(2300, 60, 1500, 300));
   auto* rate = YellowBox(this, TwipsRect(2300, 420, 1500, 300));
   resultAnt_ = new QLabel(this);
