@@ -2,11 +2,11 @@
 // payment with payment dates, including the grid texts the screen shows.
 #include <benchmark/benchmark.h>
 
+#include "base/dates.hpp"
 #include "mortgage/amortisation_engine.hpp"
 #include "mortgage/mortgage_choices.hpp"
 #include "mortgage/mortgage_defaults.hpp"
 #include "mortgage/mortgage_grid.hpp"
-#include "shell/dates.hpp"
 
 namespace {
 

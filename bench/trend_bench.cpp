@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "shell/dates.hpp"
-#include "shell/session_state.hpp"
+#include "base/dates.hpp"
+#include "base/session_state.hpp"
 #include "trend/averages.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_file.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session_state.hpp"
+#include "base/session_state.hpp"
 #include "trend/trend_file.hpp"
 #include "trend/trend_model.hpp"
 

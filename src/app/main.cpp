@@ -11,13 +11,13 @@
 #include <functional>
 #include <memory>
 
-#include "shell/main_menu_screen.hpp"
-#include "shell/navigator_qt.hpp"
-#include "shell/program_directory.hpp"
-#include "shell/session_state.hpp"
-#include "shell/settings_screen.hpp"
-#include "shell/startup.hpp"
-#include "shell/ui_qt.hpp"
+#include "app/main_menu_screen.hpp"
+#include "app/navigator_qt.hpp"
+#include "app/settings_screen.hpp"
+#include "app/startup.hpp"
+#include "base/session_state.hpp"
+#include "desktop/ui_qt.hpp"
+#include "storage/program_directory.hpp"
 #include "trend/sample_database.hpp"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "charts/chart_widget.hpp"
+#include "base/format.hpp"
 #include "charts/mortgage_chart_series.hpp"
-#include "shell/format.hpp"
-#include "shell/print_pages_qt.hpp"
+#include "desktop/print_pages_qt.hpp"
+#include "widgets/chart_widget.hpp"
 
 namespace zephora {
 

@@ -3,10 +3,10 @@
 // a picture of the screen, and left back to the calculator that opened it.
 #pragma once
 
-#include "shell/forms_qt.hpp"
-#include "shell/screen_host.hpp"
-#include "shell/session_state.hpp"
-#include "shell/ui_services.hpp"
+#include "base/screen_host.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "widgets/forms_qt.hpp"
 
 class QPushButton;
 

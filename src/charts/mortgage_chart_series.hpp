@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/session_state.hpp"
-#include "shell/values.hpp"
+#include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 

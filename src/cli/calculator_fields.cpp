@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "base/number_text.hpp"
 #include "cli/cli_common.hpp"
-#include "shell/entry_text.hpp"
 
 namespace zephora::cli {
 namespace {

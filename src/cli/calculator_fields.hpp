@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora::cli {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "shell/entry_text.hpp"
+#include "base/number_text.hpp"
 
 namespace zephora::cli {
 

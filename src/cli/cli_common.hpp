@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/outcome.hpp"
-#include "shell/values.hpp"
+#include "base/outcome.hpp"
+#include "base/values.hpp"
 
 namespace zephora::cli {
 

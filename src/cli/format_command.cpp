@@ -1,10 +1,10 @@
 // zephora-cli format VALUE MASK / format-date YYYY-MM-DD MASK
 #include <iostream>
 
+#include "base/dates.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "cli/cli_commands.hpp"
-#include "shell/dates.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
 
 namespace zephora::cli {
 namespace {

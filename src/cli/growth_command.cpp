@@ -3,10 +3,10 @@
 // entry keeps what it held, as it does on the screen, and the table grows.
 #include <iostream>
 
+#include "base/number_text.hpp"
 #include "cli/calculator_fields.hpp"
 #include "cli/cli_commands.hpp"
 #include "growth/growth_engine.hpp"
-#include "shell/entry_text.hpp"
 
 namespace zephora::cli {
 namespace {

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/number_text.hpp"
 #include "cli/cli_commands.hpp"
 #include "cli/report_options.hpp"
 #include "invest/savings_engine.hpp"
 #include "invest/savings_report.hpp"
-#include "shell/entry_text.hpp"
 
 namespace zephora::cli {
 namespace {

@@ -2,8 +2,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/dates.hpp"
 #include "cli/cli_commands.hpp"
-#include "shell/dates.hpp"
 
 namespace {
 

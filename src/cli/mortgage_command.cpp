@@ -5,6 +5,9 @@
 #include <iostream>
 #include <map>
 
+#include "base/dates.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "charts/mortgage_chart_series.hpp"
 #include "cli/cli_commands.hpp"
 #include "mortgage/additional_payments.hpp"
@@ -13,9 +16,6 @@
 #include "mortgage/mortgage_defaults.hpp"
 #include "mortgage/mortgage_grid.hpp"
 #include "mortgage/payment_dates.hpp"
-#include "shell/dates.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
 
 namespace zephora::cli {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "shell/scripted_ui.hpp"
-#include "shell/text_pages.hpp"
+#include "printing/recording_ui.hpp"
+#include "printing/text_pages.hpp"
 
 namespace zephora::cli {
 
@@ -45,13 +45,12 @@ std::optional<std::string> TakeReportOptions(Args& args, ReportOptions& options)
 
 void PrintReport(SessionState& state, const ReportOptions& options, const ReportBuilder& build, std::ostream& out) {
   state.PrinterFontChoice = options.fontChoice;
-  ScriptedUi ui;
-  ui.QueueReportHeader(options.header);
+  RecordingUi ui(options.header);
   TextPages job;
   build(state, ui, job);
   job.EndDoc();
   out << job.Text();
-  PrintMessages(out, ui.messages());
+  PrintMessages(out, ui.Messages());
 }
 
 }  // namespace zephora::cli

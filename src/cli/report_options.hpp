@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
 #include "cli/cli_common.hpp"
-#include "shell/page_writer.hpp"
-#include "shell/session_state.hpp"
-#include "shell/ui_services.hpp"
+#include "printing/page_writer.hpp"
 
 namespace zephora::cli {
 

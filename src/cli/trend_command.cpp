@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/dates.hpp"
 #include "cli/cli_commands.hpp"
-#include "shell/dates.hpp"
 #include "trend/averages.hpp"
 #include "trend/record_operations.hpp"
 #include "trend/sort_extract.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 
 namespace zephora {
 namespace {
@@ -32,7 +32,7 @@ double NaturalLog(double x) {
 }  // namespace
 
 void LoadFindCompoundDefaults(SessionState& state, FindCompoundTable& table) {
-  DimensionTablesFor(state, CalculatorScreen::FindCompoundCalc);
+  DimensionTablesFor(state, ScreenId::FindCompoundCalc);
   state.HelpShown = 0;
   state.EditFlag = 0;
   state.GridRowCount = kGridRows;

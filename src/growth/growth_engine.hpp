@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

@@ -8,10 +8,10 @@
 
 #include "invest/savings_report.hpp"
 #include "invest/year_save_dialog.hpp"
-#include "shell/buttons_qt.hpp"
-#include "shell/colours_qt.hpp"
-#include "shell/printing.hpp"
-#include "shell/text_pages.hpp"
+#include "printing/report_skeleton.hpp"
+#include "printing/text_pages.hpp"
+#include "widgets/buttons_qt.hpp"
+#include "widgets/colours_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -224,7 +224,7 @@ void SavingsCalcScreen::OpenYearDialog() {
 }
 
 void SavingsCalcScreen::ExitToMenu() {
-  ReleaseTablesOnExit(state_, CalculatorScreen::SavingsCalc);
+  ReleaseTablesOnExit(state_, ScreenId::SavingsCalc);
   AllowClose();
   host_.ExitToMenu();
 }

@@ -7,14 +7,14 @@
 #include <map>
 #include <string>
 
+#include "base/screen_host.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "fields/entry_field_widget.hpp"
 #include "invest/savings_engine.hpp"
-#include "shell/entry_field_widget.hpp"
-#include "shell/forms_qt.hpp"
-#include "shell/grid_widget.hpp"
-#include "shell/quick_help_widget.hpp"
-#include "shell/screen_host.hpp"
-#include "shell/session_state.hpp"
-#include "shell/ui_services.hpp"
+#include "widgets/forms_qt.hpp"
+#include "widgets/grid_widget.hpp"
+#include "widgets/quick_help_widget.hpp"
 
 class QPushButton;
 

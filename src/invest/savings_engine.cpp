@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/cell.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/field_text.hpp"
-#include "shell/format.hpp"
+#include "base/cell.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
+#include "fields/field_text.hpp"
 
 namespace zephora {
 namespace {
@@ -278,7 +278,7 @@ CalcOutcome CalculateSavings(SessionState& state, SavingsPlanner& planner) {
 }
 
 void LoadSavingsPlanner(SessionState& state, SavingsPlanner& planner) {
-  DimensionTablesFor(state, CalculatorScreen::SavingsCalc);
+  DimensionTablesFor(state, ScreenId::SavingsCalc);
   planner.ComparisonCount = 0;
   state.HelpShown = 0;
   state.EditFlag = 0;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
-#include "shell/values.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 

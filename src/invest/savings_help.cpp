@@ -3,8 +3,8 @@
 // level with its entry field on the left of the screen.
 #include <array>
 
+#include "base/number_text.hpp"
 #include "invest/savings_engine.hpp"
-#include "shell/entry_text.hpp"
 
 namespace zephora {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "invest/savings_engine.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
-#include "shell/printing.hpp"
+#include "printing/report_skeleton.hpp"
 
 namespace zephora {
 

@@ -3,9 +3,9 @@
 // lines of every run made.
 #pragma once
 
-#include "shell/page_writer.hpp"
-#include "shell/session_state.hpp"
-#include "shell/ui_services.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "printing/page_writer.hpp"
 
 namespace zephora {
 

@@ -6,12 +6,12 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "invest/savings_engine.hpp"
-#include "shell/buttons_qt.hpp"
-#include "shell/colours_qt.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
-#include "shell/forms_qt.hpp"
+#include "widgets/buttons_qt.hpp"
+#include "widgets/colours_qt.hpp"
+#include "widgets/forms_qt.hpp"
 
 namespace zephora {
 namespace {

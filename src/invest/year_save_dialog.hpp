@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "shell/entry_field_widget.hpp"
-#include "shell/forms_qt.hpp"
-#include "shell/session_state.hpp"
-#include "shell/ui_services.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "fields/entry_field_widget.hpp"
+#include "widgets/forms_qt.hpp"
 
 class QLabel;
 class QLineEdit;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 
 namespace zephora {
 

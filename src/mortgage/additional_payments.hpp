@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
-#include "shell/values.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "mortgage/mortgage_choices.hpp"
 #include "mortgage/payment_dates.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
 
 namespace zephora {
 namespace {

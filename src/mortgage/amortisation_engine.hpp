@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/cell.hpp"
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
-#include "shell/values.hpp"
+#include "base/cell.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 

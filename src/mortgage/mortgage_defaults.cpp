@@ -1,7 +1,7 @@
 #include "mortgage/mortgage_defaults.hpp"
 
+#include "base/number_text.hpp"
 #include "mortgage/mortgage_choices.hpp"
-#include "shell/entry_text.hpp"
 
 namespace zephora {
 
@@ -39,7 +39,7 @@ const MortgageKindTexts& TextsForKind(Int16 loanKind) {
 
 void LoadMortgageDefaults(SessionState& state, Int16 loanKind) {
   state.LoanKind = loanKind;
-  DimensionTablesFor(state, CalculatorScreen::MortgageCalc);
+  DimensionTablesFor(state, ScreenId::MortgageCalc);
   state.HelpShown = 0;
   state.EditFlag = 0;
   state.GridRowCount = 26;

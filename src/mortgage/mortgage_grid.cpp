@@ -5,8 +5,8 @@
 #include <cmath>
 #include <variant>
 
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 
 namespace zephora {
 namespace {

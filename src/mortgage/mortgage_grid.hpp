@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 #include "mortgage/amortisation_engine.hpp"
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
 
 namespace zephora {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/dates.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 #include "mortgage/mortgage_choices.hpp"
-#include "shell/dates.hpp"
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
 
 namespace zephora {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 
 namespace zephora {
 namespace {
@@ -25,7 +25,7 @@ int TotalsRow(const SessionState& state) {
 }  // namespace
 
 void LoadPlan401KDefaults(SessionState& state) {
-  DimensionTablesFor(state, CalculatorScreen::Plan401KCalc);
+  DimensionTablesFor(state, ScreenId::Plan401KCalc);
   state.HelpShown = 0;
   state.EditFlag = 0;
   state.GridRowCount = kBlankGridRows;

@@ -8,8 +8,8 @@
 // column 0 and the opening balance in row 0 of column 4.
 #pragma once
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

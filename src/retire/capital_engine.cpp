@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/format.hpp"
 #include "retire/year_table_rows.hpp"
-#include "shell/format.hpp"
 
 namespace zephora {
 namespace {
@@ -20,7 +20,7 @@ std::vector<std::string> Headings() {
 }  // namespace
 
 void LoadCapitalDefaults(SessionState& state) {
-  DimensionTablesFor(state, CalculatorScreen::CapitalReqdCalc);
+  DimensionTablesFor(state, ScreenId::CapitalReqdCalc);
   state.HelpShown = 0;
   state.GridRowCount = kBlankGridRows;
   state.InputValues[1] = Currency(100000);

@@ -5,8 +5,8 @@
 // InputValues: 1 capital wanted, 2 yearly growth rate in percent, 3 years.
 #pragma once
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/format.hpp"
 #include "retire/year_table_rows.hpp"
-#include "shell/format.hpp"
 
 namespace zephora {
 namespace {
@@ -120,7 +120,7 @@ std::vector<std::string> Headings() {
 }  // namespace
 
 void LoadRetirementDefaults(SessionState& state) {
-  DimensionTablesFor(state, CalculatorScreen::RetireCalc);
+  DimensionTablesFor(state, ScreenId::RetireCalc);
   state.HelpShown = 0;
   state.GridRowCount = kBlankGridRows;
   state.InputValues[1] = Currency(500000);

@@ -8,8 +8,8 @@
 // percentage mode, 2 the fixed amount mode.
 #pragma once
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

@@ -1,6 +1,6 @@
 #include "retire/year_table_rows.hpp"
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 
 namespace zephora {
 

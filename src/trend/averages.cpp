@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 
 namespace zephora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 #include "trend/sort_extract.hpp"
 
 namespace zephora {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_file.hpp"
 #include "trend/trend_model.hpp"

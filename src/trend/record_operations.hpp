@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dates.hpp"
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/dates.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "shell/atomic_file.hpp"
+#include "storage/atomic_file.hpp"
 
 namespace zephora {
 

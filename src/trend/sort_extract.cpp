@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/entry_text.hpp"
-#include "shell/format.hpp"
+#include "base/format.hpp"
+#include "base/number_text.hpp"
 #include "trend/trend_model.hpp"
 
 namespace zephora {

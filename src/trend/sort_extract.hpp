@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 
 namespace zephora {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "shell/entry_text.hpp"
+#include "base/number_text.hpp"
 
 namespace zephora {
 namespace {

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/cell.hpp"
-#include "shell/session_state.hpp"
-#include "shell/values.hpp"
+#include "base/cell.hpp"
+#include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 

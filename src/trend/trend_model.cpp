@@ -1,6 +1,6 @@
 #include "trend/trend_model.hpp"
 
-#include "shell/atomic_file.hpp"
+#include "storage/atomic_file.hpp"
 #include "trend/averages.hpp"
 #include "trend/trend_file.hpp"
 

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/dates.hpp"
-#include "shell/outcome.hpp"
-#include "shell/session_state.hpp"
+#include "base/dates.hpp"
+#include "base/outcome.hpp"
+#include "base/session_state.hpp"
 #include "trend/trend_file.hpp"
 
 namespace zephora {

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QValueAxis>
 
-#include "charts/chart_widget.hpp"
+#include "widgets/chart_widget.hpp"
 
 namespace zephora {
 namespace {

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "charts/graphs_all_screen.hpp"
+#include "desktop/print_pages_qt.hpp"
 #include "invest/savings_engine.hpp"
 #include "invest/savings_report.hpp"
-#include "shell/print_pages_qt.hpp"
-#include "shell/scripted_ui.hpp"
+#include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {

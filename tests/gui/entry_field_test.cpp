@@ -1,6 +1,6 @@
 // The entry protocol on plain line edits, configured as the other
 // calculators configure theirs, and the result grid adapter.
-#include "shell/entry_field_widget.hpp"
+#include "fields/entry_field_widget.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/entry_text.hpp"
-#include "shell/grid_widget.hpp"
-#include "shell/scripted_ui.hpp"
+#include "base/number_text.hpp"
+#include "support/scripted_ui.hpp"
+#include "widgets/grid_widget.hpp"
 
 namespace zephora {
 namespace {

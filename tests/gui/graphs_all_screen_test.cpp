@@ -4,11 +4,11 @@
 #include <QTest>
 #include <memory>
 
-#include "charts/chart_widget.hpp"
 #include "charts/graphs_all_screen.hpp"
+#include "desktop/print_pages_qt.hpp"
 #include "invest/savings_engine.hpp"
-#include "shell/print_pages_qt.hpp"
-#include "shell/scripted_ui.hpp"
+#include "support/scripted_ui.hpp"
+#include "widgets/chart_widget.hpp"
 
 namespace zephora {
 namespace {
@@ -40,7 +40,7 @@ class GraphsAllTest : public ::testing::Test {
   // The investment planner after Calculate, as its screen leaves the state.
   void PlanInvestment(Int16 screenMode, Int16 years, int runs = 1) {
     state.ScreenMode = screenMode;
-    DimensionTablesFor(state, CalculatorScreen::SavingsCalc);
+    DimensionTablesFor(state, ScreenId::SavingsCalc);
     StoreSavingsDefaults(state);
     state.InputValues[kYears] = Currency(years);
     Int16 comparisons = 0;

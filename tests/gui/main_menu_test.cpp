@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/main_menu_screen.hpp"
+#include "app/navigator_qt.hpp"
+#include "app/settings_screen.hpp"
 #include "gui_fixtures.hpp"
-#include "shell/forms_qt.hpp"
-#include "shell/main_menu_screen.hpp"
-#include "shell/navigator_qt.hpp"
-#include "shell/scripted_ui.hpp"
-#include "shell/settings_file.hpp"
-#include "shell/settings_screen.hpp"
+#include "storage/settings_file.hpp"
+#include "support/scripted_ui.hpp"
+#include "widgets/forms_qt.hpp"
 
 namespace zephora {
 namespace {

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "shell/forms_qt.hpp"
-#include "shell/print_pages_qt.hpp"
-#include "shell/scripted_ui.hpp"
+#include "desktop/print_pages_qt.hpp"
+#include "support/scripted_ui.hpp"
+#include "widgets/forms_qt.hpp"
 
 namespace zephora {
 namespace {

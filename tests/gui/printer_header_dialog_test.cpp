@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/printer_header_dialog.hpp"
+#include "desktop/printer_header_dialog.hpp"
 
 namespace zephora {
 namespace {

@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <memory>
 
+#include "base/number_text.hpp"
 #include "invest/year_save_dialog.hpp"
-#include "shell/entry_text.hpp"
-#include "shell/scripted_ui.hpp"
+#include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {

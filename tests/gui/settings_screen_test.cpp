@@ -8,10 +8,10 @@
 
 #include <string>
 
+#include "app/settings_screen.hpp"
 #include "gui_fixtures.hpp"
-#include "shell/scripted_ui.hpp"
-#include "shell/settings_file.hpp"
-#include "shell/settings_screen.hpp"
+#include "storage/settings_file.hpp"
+#include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {

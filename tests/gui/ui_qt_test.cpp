@@ -17,8 +17,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "desktop/ui_qt.hpp"
 #include "gui_fixtures.hpp"
-#include "shell/ui_qt.hpp"
 
 namespace zephora {
 namespace {

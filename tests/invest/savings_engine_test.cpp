@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/entry_text.hpp"
+#include "base/number_text.hpp"
 
 namespace zephora {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "invest/savings_engine.hpp"
 #include "invest/savings_report.hpp"
-#include "shell/scripted_ui.hpp"
-#include "shell/text_pages.hpp"
+#include "printing/text_pages.hpp"
+#include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "base/dates.hpp"
+#include "base/format.hpp"
+#include "base/session_state.hpp"
 #include "mortgage/amortisation_engine.hpp"
 #include "mortgage/mortgage_choices.hpp"
 #include "mortgage/mortgage_defaults.hpp"
 #include "mortgage/mortgage_grid.hpp"
-#include "shell/dates.hpp"
-#include "shell/format.hpp"
-#include "shell/session_state.hpp"
 
 namespace zephora::testing_support {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 
 namespace zephora {
 namespace {

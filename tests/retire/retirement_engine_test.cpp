@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 
 namespace zephora {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/format.hpp"
+#include "base/format.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_file.hpp"
 #include "trend/trend_model.hpp"

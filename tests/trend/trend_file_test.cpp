@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/dates.hpp"
+#include "base/dates.hpp"
 #include "trend/averages.hpp"
 #include "trend/trend_file.hpp"
 #include "trend/trend_model.hpp"

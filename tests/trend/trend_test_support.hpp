@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/dates.hpp"
-#include "shell/session_state.hpp"
+#include "base/dates.hpp"
+#include "base/session_state.hpp"
 #include "trend/trend_model.hpp"
 
 namespace zephora::testing {

@@ -1,0 +1,184 @@
+#include "app/main_menu_screen.hpp"
+
+#include <QFrame>
+
+#include <algorithm>
+
+#include "desktop/ui_qt.hpp"
+#include "widgets/colours_qt.hpp"
+
+namespace zephora {
+namespace {
+
+// What a menu button does.
+enum class MenuAction { Screen, Settings, HowToUse, HowToGetRich, About, Exit };
+
+}  // namespace
+
+struct MainMenuScreen::Entry {
+  const char* name;
+  const char* caption;
+  MenuAction action;
+  ScreenId screen = ScreenId::SavingsCalc;  // for MenuAction::Screen
+  Int16 screenMode = 0;                     // ScreenMode set first, where the screen has modes
+  Int16 loanKind = 0;                       // LoanKind set first, for the mortgage screen
+};
+
+namespace {
+
+using Entry = MainMenuScreen::Entry;
+using enum MenuAction;
+
+// Two columns of seven, top to bottom.
+// clang-format off
+const Entry kLeftColumn[] = {
+    {"Savings",    "Planning your &Investment",   Screen, ScreenId::SavingsCalc,     1},
+    {"Plan401",    "Planning your &401(k)",       Screen, ScreenId::Plan401KCalc},
+    {"Retirement", "Planning your &Retirement",   Screen, ScreenId::RetireCalc},
+    {"SavComp",    "Investment &Comparisons",     Screen, ScreenId::SavingsCalc,     2},
+    {"CapReq",     "Amount of Capital R&equired", Screen, ScreenId::CapitalReqdCalc},
+    {"LoanPmt",    "&Payment on a Loan",          Screen, ScreenId::MortgageCalc,    0, 2},
+    {"Canadian",   "&Mortgage",                   Screen, ScreenId::MortgageCalc,    0, 1},
+};
+const Entry kRightColumn[] = {
+    {"Ratios",      "&Zephora Menu",                  Screen, ScreenId::Trendmenu},
+    {"CompCompare", "&Find Annual Compound Growth",   Screen, ScreenId::FindCompoundCalc},
+    {"HowGetRich",  "&How to Get Rich and Stay Rich", HowToGetRich},
+    {"HowtoUse",    "How to Use the &Program",        HowToUse},
+    {"About",       "&About...",                      About},
+    {"PtrFnt",      "Personalize &Settings",          Settings},
+    {"Exit",        "E&xit Program",                  Exit},
+};
+// clang-format on
+
+// Layout of the menu, in twips.
+constexpr int kPanelLeft = 360;
+constexpr int kPanelWidth = 8760;
+constexpr int kButtonWidth = 3900;
+constexpr int kButtonHeight = 480;
+constexpr int kButtonPitch = 570;
+constexpr int kButtonMargin = 300;
+constexpr int kPanelTop = 1320;
+constexpr int kPanelHeight = 2 * 240 + 6 * kButtonPitch + kButtonHeight;
+
+}  // namespace
+
+MainMenuScreen::MainMenuScreen(SessionState& state, UiServices& ui, MenuHost& host)
+    : state_(state), ui_(ui), host_(host) {
+  setObjectName("MenuMain");
+  setWindowTitle("Zephora Win95");
+  setAutoFillBackground(true);
+  Paint(*this, QPalette::Window, kBlue);
+
+  // The title panel across the top: red on black in a grey frame.
+  auto* titleFrame = new QFrame(this);
+  titleFrame->setObjectName("TitlePanel");
+  titleFrame->setAutoFillBackground(true);
+  Paint(*titleFrame, QPalette::Window, kGrey);
+  titleFrame->setGeometry(TwipsRect(kPanelLeft, 180, kPanelWidth, 960));
+  auto* title = new QLabel("Zephora Win95", titleFrame);
+  title->setObjectName("Title");
+  title->setAlignment(Qt::AlignCenter);
+  title->setAutoFillBackground(true);
+  Paint(*title, QPalette::Window, Qt::black);
+  Paint(*title, QPalette::WindowText, QColor(255, 0, 0));
+  QFont titleFont("DejaVu Serif", 24, QFont::Bold);
+  titleFont.setStyleHint(QFont::Serif);
+  title->setFont(titleFont);
+  title->setGeometry(TwipsRect(120, 120, kPanelWidth - 240, 960 - 240));
+
+  AddButtons();
+
+  myName_ = new QLabel(this);
+  myName_->setObjectName("MyName");
+  myName_->setAlignment(Qt::AlignCenter);
+  myName_->setAutoFillBackground(true);
+  myName_->setFrameShape(QFrame::Box);
+  myName_->setFont(QFont("DejaVu Sans", 9, QFont::Bold));
+  Paint(*myName_, QPalette::Window, kCyan);
+  Paint(*myName_, QPalette::WindowText, Qt::black);
+  ShowOwnerName();
+}
+
+void MainMenuScreen::AddButtons() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName("ButtonPanel");
+  panel->setAutoFillBackground(true);
+  Paint(*panel, QPalette::Window, kCyan);
+  panel->setGeometry(TwipsRect(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight));
+
+  QFont buttonFont("DejaVu Sans", 10, QFont::Bold);
+  const auto addColumn = [&](const auto& column, int left) {
+    int top = 240;
+    for (const Entry& entry : column) {
+      auto* button = new QPushButton(entry.caption, panel);
+      button->setObjectName(entry.name);
+      button->setFont(buttonFont);
+      button->setAutoDefault(true);  // Enter presses the button that has the focus
+      button->setGeometry(TwipsRect(left, top, kButtonWidth, kButtonHeight));
+      connect(button, &QPushButton::clicked, this, [this, &entry] { Run(entry); });
+      top += kButtonPitch;
+    }
+  };
+  addColumn(kLeftColumn, kButtonMargin);
+  addColumn(kRightColumn, kPanelWidth - kButtonMargin - kButtonWidth);
+}
+
+void MainMenuScreen::ShowOwnerName() {
+  if (state_.OwnerName.empty()) {
+    myName_->clear();
+    myName_->hide();
+    return;
+  }
+  myName_->setText(QString::fromStdString(state_.OwnerName));
+  // Sized to its text, centred at the bottom of the menu; a name wider than
+  // the button panel wraps onto a second line.
+  myName_->setWordWrap(false);
+  myName_->adjustSize();
+  const int widest = Twips(kPanelWidth);
+  int width = myName_->width() + 12;
+  int height = myName_->height() + 4;
+  if (width > widest) {
+    width = widest;
+    myName_->setWordWrap(true);
+    height = myName_->heightForWidth(width) + 4;
+  }
+  myName_->setGeometry((this->width() - width) / 2, this->height() - height - Twips(120), width, height);
+  myName_->show();
+}
+
+QPushButton* MainMenuScreen::Button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void MainMenuScreen::Run(const Entry& entry) {
+  switch (entry.action) {
+    case Screen:
+      if (entry.screenMode != 0) {
+        state_.ScreenMode = entry.screenMode;
+      }
+      if (entry.loanKind != 0) {
+        state_.LoanKind = entry.loanKind;
+      }
+      host_.ShowScreen(entry.screen);
+      break;
+    case Settings:
+      host_.ShowSettings();
+      break;
+    case HowToUse:
+      ui_.ShowHelp(kHowToUseHelpPage);
+      break;
+    case HowToGetRich:
+      ui_.ShowHelp(kHowToGetRichHelpPage);
+      break;
+    case About:
+      ui_.ShowMessage(std::string(kProductVersion) +
+                          "\n\nPersonal financial planning: investments, 401(k), retirement income, "
+                          "capital required, compound growth, loans and mortgages, and a value-trend database.",
+                      "Zephora Win95", MessageIcon::Information);
+      break;
+    case Exit:
+      host_.EndProgram();
+      break;
+  }
+}
+
+}  // namespace zephora

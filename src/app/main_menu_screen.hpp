@@ -1,0 +1,51 @@
+// The main menu MenuMain: the program's first and only permanent screen.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "widgets/forms_qt.hpp"
+
+namespace zephora {
+
+// What the menu's buttons ask of the program; the navigator answers.
+class MenuHost {
+ public:
+  virtual ~MenuHost() = default;
+  // Hides the menu and shows the screen (its load runs).
+  virtual void ShowScreen(ScreenId id) = 0;
+  // The settings screen, modal; the menu is shown again when it closes.
+  virtual void ShowSettings() = 0;
+  // Exit Program: every screen closes at once, nothing is saved or asked.
+  virtual void EndProgram() = 0;
+};
+
+// The product and version line of the About box.
+inline constexpr const char* kProductVersion = "Zephora Win95 v4.17";
+
+class MainMenuScreen : public FullScreenForm {
+ public:
+  // One button of the menu and what it does.
+  struct Entry;
+
+  MainMenuScreen(SessionState& state, UiServices& ui, MenuHost& host);
+
+  // MyName shows OwnerName, and is hidden while there is no name.
+  void ShowOwnerName();
+
+  QPushButton* Button(const char* name) const;
+  QLabel* MyName() const { return myName_; }
+
+ private:
+  void AddButtons();
+  void Run(const Entry& entry);
+
+  SessionState& state_;
+  UiServices& ui_;
+  MenuHost& host_;
+  QLabel* myName_ = nullptr;
+};
+
+}  // namespace zephora

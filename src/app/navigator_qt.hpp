@@ -1,0 +1,70 @@
+// The navigation of one run: the backdrop behind every screen, the main menu
+// that lives for the whole run, and the one full-size screen in front of it.
+// A screen is created when it is shown (its constructor is its load) and
+// destroyed by its own Exit; the chart screen returns to the calculator that
+// opened it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "app/main_menu_screen.hpp"
+#include "base/screen_host.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "widgets/forms_qt.hpp"
+
+namespace zephora {
+
+// The plain blue window that stands behind every screen, so the desktop never
+// shows through while one screen is hidden and the next is shown.
+class Backdrop : public FullScreenForm {
+ public:
+  Backdrop();
+};
+
+class Navigator : public ScreenHost, public MenuHost {
+ public:
+  // endProgram ends the run; by default QApplication::exit(0).
+  Navigator(SessionState& state, UiServices& ui, std::function<void()> endProgram = {});
+  ~Navigator() override;
+  Navigator(const Navigator&) = delete;
+  Navigator& operator=(const Navigator&) = delete;
+
+  // Shows the backdrop and then the main menu.
+  void Start();
+
+  // Main menu buttons: hide the menu, create the screen and show it.
+  void ShowScreen(ScreenId id) override;
+  // The settings screen, modal; the main menu is shown again when it closes.
+  void ShowSettings() override;
+  // Exit Program: every screen closes at once, nothing is saved or asked.
+  void EndProgram() override;
+
+  void ExitToMenu() override;
+  void OpenChart() override;
+  void CloseChart() override;
+
+  Backdrop& BackdropScreen() { return *backdrop_; }
+  MainMenuScreen& Menu() { return *menu_; }
+  // The full-size screen in front of the menu, if any.
+  QWidget* CurrentScreen() const { return current_.get(); }
+  // The calculator hidden behind the chart screen, if any.
+  QWidget* WaitingCalculator() const { return calculator_.get(); }
+
+ private:
+  void Present(QWidget& screen);
+  static void Dispose(std::unique_ptr<QWidget> screen);
+
+  SessionState& state_;
+  UiServices& ui_;
+  std::function<void()> endProgram_;
+  std::unique_ptr<Backdrop> backdrop_;
+  std::unique_ptr<MainMenuScreen> menu_;
+  std::unique_ptr<QWidget> current_;
+  std::unique_ptr<QWidget> calculator_;
+};
+
+}  // namespace zephora

@@ -1,0 +1,316 @@
+#include "base/format.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/number_text.hpp"
+
+namespace zephora {
+namespace {
+
+// A number as decimal text: sign, integer digits (no leading zeros, may be
+// empty) and fraction digits (no trailing zeros).
+struct DecimalNumber {
+  bool negative = false;
+  std::string integer;
+  std::string fraction;
+};
+
+void Trim(DecimalNumber& n) {
+  const auto first = n.integer.find_first_not_of('0');
+  n.integer = first == std::string::npos ? "" : n.integer.substr(first);
+  const auto last = n.fraction.find_last_not_of('0');
+  n.fraction = last == std::string::npos ? "" : n.fraction.substr(0, last + 1);
+}
+
+// From printf's "%.*e" text: "d.ddddde[+-]xx".
+DecimalNumber FromScientific(double value, int significantDigits) {
+  DecimalNumber n;
+  if (value == 0.0 || !std::isfinite(value)) {
+    return n;
+  }
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
+  std::string text(buffer, result.ptr);
+  if (text.front() == '-') {
+    n.negative = true;
+    text.erase(0, 1);
+  }
+  const auto e = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') {
+      digits.push_back(text[i]);
+    }
+  }
+  // value = 0.digits * 10^(exponent + 1)
+  const int pointAt = exponent + 1;
+  if (pointAt <= 0) {
+    n.fraction = std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+  } else if (pointAt >= static_cast<int>(digits.size())) {
+    n.integer = digits + std::string(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+  } else {
+    n.integer = digits.substr(0, static_cast<std::size_t>(pointAt));
+    n.fraction = digits.substr(static_cast<std::size_t>(pointAt));
+  }
+  Trim(n);
+  return n;
+}
+
+DecimalNumber FromCurrency(Currency value) {
+  DecimalNumber n;
+  std::string text = DecimalText(value);
+  if (text.front() == '-') {
+    n.negative = true;
+    text.erase(0, 1);
+  }
+  const auto point = text.find('.');
+  n.integer = text.substr(0, point);
+  if (point != std::string::npos) {
+    n.fraction = text.substr(point + 1);
+  }
+  Trim(n);
+  return n;
+}
+
+DecimalNumber FromDouble(double value) { return FromScientific(value, 15); }
+DecimalNumber FromSingle(Single value) { return FromScientific(static_cast<double>(value), 7); }
+
+// Multiplies by 100 by moving the decimal point.
+void TimesHundred(DecimalNumber& n) {
+  std::string fraction = n.fraction + "00";
+  n.integer += fraction.substr(0, 2);
+  n.fraction = fraction.substr(2);
+  Trim(n);
+}
+
+// Rounds to `places` decimals, a half going away from zero.
+void RoundHalfAwayFromZero(DecimalNumber& n, std::size_t places) {
+  if (n.fraction.size() <= places) {
+    return;
+  }
+  const bool roundUp = n.fraction[places] >= '5';
+  n.fraction.resize(places);
+  if (roundUp) {
+    std::string digits = n.integer + n.fraction;
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+      digits[static_cast<std::size_t>(i)] = '0';
+      --i;
+    }
+    if (i >= 0) {
+      digits[static_cast<std::size_t>(i)] += 1;
+    } else {
+      digits.insert(digits.begin(), '1');
+    }
+    n.integer = digits.substr(0, digits.size() - places);
+    n.fraction = digits.substr(digits.size() - places);
+  }
+  Trim(n);
+}
+
+struct NumericMask {
+  bool percent = false;
+  bool grouping = false;
+  bool hasPoint = false;
+  std::size_t minimumIntegerDigits = 0;
+  std::string fractionPositions;  // "#" and "0", in order
+};
+
+NumericMask ParseMask(std::string_view mask) {
+  NumericMask m;
+  std::string integerPositions;
+  for (char ch : mask) {
+    switch (ch) {
+      case '%':
+        m.percent = true;
+        break;
+      case '.':
+        m.hasPoint = true;
+        break;
+      case ',':
+        if (!m.hasPoint) {
+          m.grouping = true;
+        }
+        break;
+      case '#':
+      case '0':
+        (m.hasPoint ? m.fractionPositions : integerPositions).push_back(ch);
+        break;
+      default:
+        break;
+    }
+  }
+  const auto firstZero = integerPositions.find('0');
+  m.minimumIntegerDigits = firstZero == std::string::npos ? 0 : integerPositions.size() - firstZero;
+  // A grouping comma only counts among the integer positions.
+  if (m.grouping) {
+    const auto comma = mask.find(',');
+    const auto firstDigit = mask.find_first_of("#0");
+    const auto point = mask.find('.');
+    m.grouping = firstDigit != std::string_view::npos && comma > firstDigit &&
+                 (point == std::string_view::npos || comma < point);
+  }
+  return m;
+}
+
+std::string Group(const std::string& digits) {
+  std::string grouped;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) {
+      grouped.push_back(',');
+    }
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
+}
+
+std::string FormatDecimal(DecimalNumber n, std::string_view mask) {
+  const NumericMask m = ParseMask(mask);
+  if (m.percent) {
+    TimesHundred(n);
+  }
+  const std::size_t places = m.fractionPositions.size();
+  RoundHalfAwayFromZero(n, places);
+
+  std::string integer = n.integer;
+  if (integer.size() < m.minimumIntegerDigits) {
+    integer.insert(0, m.minimumIntegerDigits - integer.size(), '0');
+  }
+  if (m.grouping) {
+    integer = Group(integer);
+  }
+
+  std::string fraction = n.fraction;
+  fraction.append(places - fraction.size(), '0');
+  while (!fraction.empty() && fraction.back() == '0' && m.fractionPositions[fraction.size() - 1] == '#') {
+    fraction.pop_back();
+  }
+
+  std::string text;
+  if (n.negative && !(n.integer.empty() && n.fraction.empty())) {
+    text = "-";
+  }
+  text += integer;
+  if (m.hasPoint) {
+    text += "." + fraction;
+  }
+  if (m.percent) {
+    text += "%";
+  }
+  return text;
+}
+
+std::string Pad2(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+
+std::string FormatDatePattern(Date date, std::string_view mask) {
+  const CivilDate civil = CivilFromDate(date);
+  std::string text;
+  std::size_t i = 0;
+  while (i < mask.size()) {
+    const char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(mask[i])));
+    std::size_t run = 1;
+    while (i + run < mask.size() && std::tolower(static_cast<unsigned char>(mask[i + run])) == ch) {
+      ++run;
+    }
+    if (ch == 'd') {
+      text += run >= 2 ? Pad2(civil.day) : std::to_string(civil.day);
+    } else if (ch == 'm') {
+      text += run >= 2 ? Pad2(civil.month) : std::to_string(civil.month);
+    } else if (ch == 'y') {
+      text += run >= 3 ? std::to_string(civil.year) : Pad2(civil.year % 100);
+    } else {
+      text.append(mask.substr(i, run));
+    }
+    i += run;
+  }
+  return text;
+}
+
+// The unmasked print form of a decimal number.
+std::string PlainText(const DecimalNumber& n, bool signSpace) {
+  std::string text = n.negative ? "-" : (signSpace ? " " : "");
+  if (n.integer.empty() && n.fraction.empty()) {
+    return text + "0";
+  }
+  // The program's plain print form keeps a zero before the point; the
+  // sign-space form, like a report column, leaves it out (" .5").
+  text += (n.integer.empty() && !signSpace) ? "0" : n.integer;
+  if (!n.fraction.empty()) {
+    text += "." + n.fraction;
+  }
+  return text;
+}
+
+std::string PlainDouble(double value, int significantDigits, bool signSpace) {
+  if (value == 0.0) {
+    return signSpace ? " 0" : "0";
+  }
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  if (exponent >= significantDigits || exponent < -significantDigits) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
+    std::string text(buffer, written.ptr);
+    const auto e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    if (mantissa.find('.') != std::string::npos) {
+      while (mantissa.back() == '0') mantissa.pop_back();
+      if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    std::string exponentText = text.substr(e + 1);  // "+16" or "-06"
+    const char sign = exponentText[0];
+    std::string digits = exponentText.substr(1);
+    while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
+    if (digits.size() < 2) digits.insert(0, "0");
+    std::string result = mantissa + "E" + sign + digits;
+    if (signSpace && value > 0) result.insert(0, " ");
+    return result;
+  }
+  return PlainText(FromScientific(value, significantDigits), signSpace);
+}
+
+}  // namespace
+
+bool IsDateMask(std::string_view mask) {
+  if (mask == "Short Date") {
+    return true;
+  }
+  return mask.find_first_of("dmyDMY") != std::string_view::npos && mask.find_first_of("#0") == std::string_view::npos;
+}
+
+std::string Format(double value, std::string_view mask) {
+  if (IsDateMask(mask)) {
+    return Format(Date{static_cast<std::int32_t>(std::floor(value))}, mask);
+  }
+  return FormatDecimal(FromDouble(value), mask);
+}
+
+std::string Format(Single value, std::string_view mask) { return FormatDecimal(FromSingle(value), mask); }
+std::string Format(Currency value, std::string_view mask) { return FormatDecimal(FromCurrency(value), mask); }
+std::string Format(Int16 value, std::string_view mask) { return Format(static_cast<double>(value), mask); }
+std::string Format(int value, std::string_view mask) { return Format(static_cast<double>(value), mask); }
+
+std::string Format(Date value, std::string_view mask) {
+  if (mask == "Short Date" || mask.empty()) {
+    return ShortDateText(value);
+  }
+  if (IsDateMask(mask)) {
+    return FormatDatePattern(value, mask);
+  }
+  return Format(static_cast<double>(value.serial), mask);
+}
+
+std::string NumberText(double value) { return PlainDouble(value, 15, false); }
+std::string NumberText(Single value) { return PlainDouble(static_cast<double>(value), 7, false); }
+std::string NumberText(Currency value) { return PlainText(FromCurrency(value), false); }
+std::string StrText(double value) { return PlainDouble(value, 15, true); }
+std::string StrText(Currency value) { return PlainText(FromCurrency(value), true); }
+std::string StrText(Single value) { return PlainDouble(static_cast<double>(value), 7, true); }
+
+}  // namespace zephora

@@ -1,0 +1,38 @@
+// Format turns every number and date the program shows or prints into text.
+//
+// Numeric masks use "#" and "0" digit positions, "," (grouping in threes,
+// never scaling), "." and "%". A number is rounded on its decimal text - at
+// most 15 significant digits for a double, 7 for a single, exact for currency -
+// half away from zero, so 2.675 with "0.00" gives 2.68 whatever its binary
+// value. Date masks are "Short Date" and patterns of d, dd, m, mm, yy, yyyy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/dates.hpp"
+#include "base/values.hpp"
+
+namespace zephora {
+
+std::string Format(double value, std::string_view mask);
+std::string Format(Single value, std::string_view mask);
+std::string Format(Currency value, std::string_view mask);
+std::string Format(Int16 value, std::string_view mask);
+std::string Format(int value, std::string_view mask);
+std::string Format(Date value, std::string_view mask);
+// True for "Short Date" and the patterns of d, m and y.
+bool IsDateMask(std::string_view mask);
+
+// A number as the program prints it without a mask: up to 15 significant
+// digits for a double (7 for a single), "E+16" style beyond that range.
+// NumberText has no sign space ("0.5", "-5"); StrText puts a blank before a
+// number that is not negative and no zero before the point (" 5", "-5", " .5").
+std::string NumberText(double value);
+std::string NumberText(Single value);
+std::string NumberText(Currency value);
+std::string StrText(double value);
+std::string StrText(Currency value);
+std::string StrText(Single value);  // seven significant digits: " 10", " 2.35"
+
+}  // namespace zephora

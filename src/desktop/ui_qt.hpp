@@ -1,0 +1,49 @@
+// The desktop's side of UiServices: Qt message boxes, the beep, the busy
+// pointer, the file dialogs, the report-header dialog, printing with a
+// preview and the in-program help window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/ui_services.hpp"
+
+class QTextBrowser;
+
+namespace zephora {
+
+class QtUi : public UiServices {
+ public:
+  QtUi();
+  ~QtUi() override;
+  QtUi(const QtUi&) = delete;
+  QtUi& operator=(const QtUi&) = delete;
+
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
+  void Beep() override;
+  void SetBusy(bool busy) override;
+  std::optional<std::string> ChooseFile(FileJob job, const std::string& proposedName, const std::string& filterText,
+                                        const std::string& pattern) override;
+  std::string AskReportHeader() override;
+  void ShowHelp(const std::string& page) override;
+  void PrintPages(const TextPages& job) override;
+  void PrintImage(const PrintedImage& image) override;
+
+  // The help window once a page has been shown, else nullptr.
+  QTextBrowser* HelpWindow() const { return helpWindow_.get(); }
+
+ private:
+  std::unique_ptr<QTextBrowser> helpWindow_;
+  int busyDepth_ = 0;
+};
+
+// The filter line of a file dialog: the text shown, with the pattern added
+// in brackets unless the text already names it.
+std::string FileDialogFilter(const std::string& filterText, const std::string& pattern);
+
+// True when `page` names a help page that the program ships.
+bool HelpPageExists(const std::string& page);
+
+}  // namespace zephora

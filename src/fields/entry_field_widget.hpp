@@ -1,0 +1,109 @@
+// The entry protocol of every numeric field, once, for line edits and
+// editable combo boxes. A screen declares its fields as a table of FieldSpec
+// and attaches one EntryField to each control:
+//
+//  - Enter moves to the next control of the chain and never enters the field;
+//  - the first keystroke in a formatted field empties it and runs the screen's
+//    reset procedure; a key the filter drops beeps (and still empties it);
+//  - a minus sign, in fields that take one, starts a new negative number;
+//  - a pick from the list and the Delete key run the reset procedure;
+//  - leaving the field checks its upper limit, then stores the number read
+//    from the text as currency in its element of InputValues and shows it
+//    formatted again.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "fields/field_text.hpp"
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace zephora {
+
+enum class KeyFilter {
+  Digit,    // digits, Backspace and 127
+  Number,   // the same and the decimal point
+  Any,      // every key
+  NoQuote,  // every key but the double quote
+  None,     // no typing at all: every key is dropped with a beep
+};
+
+struct FieldLimit {
+  double value;         // the largest number the field takes
+  std::string message;  // shown with the title "Help"; the limit then replaces the text
+};
+
+struct FieldSpec {
+  const char* name;  // the control's objectName
+  int element;       // its element of InputValues (0: the field stores nothing)
+  FieldKind kind;    // how the stored value is shown
+  const char* mask;  // Format mask of the shown value
+  int width;         // RightJustify width of the shown value
+  KeyFilter filter;
+  bool minusAllowed;
+  std::optional<FieldLimit> limit;
+  const char* next;                    // objectName of the next control of the Enter chain
+  std::vector<std::string> listItems;  // the drop-down list of a combo box
+  bool deleteEmpties = false;          // Delete also empties the field
+  bool resetOnEveryKey = false;        // run the reset procedure on every key, not only the first
+};
+
+class EntryField : public QObject {
+ public:
+  using ResetProcedure = std::function<void()>;
+
+  // `control` is a QLineEdit or an editable QComboBox whose objectName the
+  // spec names. `resetResults` is the screen's reset procedure; without one
+  // the field sets EditFlag to 1 itself on the first keystroke.
+  EntryField(QWidget* control, FieldSpec spec, SessionState& state, UiServices& ui, ResetProcedure resetResults);
+
+  // The control of the Enter chain; looked up by name in the control's window
+  // when not set.
+  void SetNextControl(QWidget* next) { next_ = next; }
+  // Screens whose limits or formats depend on a mode change them here.
+  void SetLimit(std::optional<FieldLimit> limit) { spec_.limit = std::move(limit); }
+  void SetFormat(FieldKind kind, const char* mask, int width);
+
+  // Shows the stored value formatted by the field's kind.
+  void ShowStoredValue();
+  // Shows a text as it is (a load-time format, a value put in by a dialog).
+  void ShowText(const QString& text);
+  QString Text() const;
+
+  QWidget* Control() const { return control_; }
+  QLineEdit* Editor() const { return editor_; }
+  const FieldSpec& Spec() const { return spec_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool OnKeyPress(QKeyEvent* key);
+  void OnFocusOut();
+  void RunReset();
+  void EmptyField();
+  QWidget* NextControl() const;
+
+  QWidget* control_;
+  QComboBox* combo_ = nullptr;
+  QLineEdit* editor_ = nullptr;
+  FieldSpec spec_;
+  SessionState& state_;
+  UiServices& ui_;
+  ResetProcedure resetResults_;
+  QPointer<QWidget> next_;
+  bool leaving_ = false;
+};
+
+}  // namespace zephora

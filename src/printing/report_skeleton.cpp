@@ -1,0 +1,108 @@
+#include "printing/report_skeleton.hpp"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace zephora {
+
+namespace {
+
+struct FontRow {
+  int pointSize;
+  Int16 linesPerPage;
+};
+
+// Font choices 1 to 3; choice 0 keeps the printer's standard font.
+constexpr FontRow kCourierRows[] = {{10, 63}, {11, 56}, {12, 51}};
+constexpr Int16 kStandardLinesPerPage = 53;
+constexpr const char* kCourierFamily = "Courier New";
+
+bool IsCourierChoice(Int16 fontChoice) { return fontChoice >= 1 && fontChoice <= 3; }
+
+}  // namespace
+
+PrinterFont PrinterFontFor(Int16 fontChoice) {
+  if (!IsCourierChoice(fontChoice)) {
+    return PrinterFont{};
+  }
+  return PrinterFont{kCourierFamily, kCourierRows[fontChoice - 1].pointSize, true};
+}
+
+Int16 LinesPerPageFor(Int16 fontChoice) {
+  if (!IsCourierChoice(fontChoice)) {
+    return kStandardLinesPerPage;
+  }
+  return kCourierRows[fontChoice - 1].linesPerPage;
+}
+
+void SetUpPrinterFont(SessionState& state, PageWriter& printer) {
+  printer.EndLine();
+  if (!IsCourierChoice(state.PrinterFontChoice)) {
+    state.LinesPerPage = kStandardLinesPerPage;
+    return;
+  }
+  bool fontSet = false;
+  try {
+    fontSet = printer.SetFont(PrinterFontFor(state.PrinterFontChoice));
+  } catch (const std::exception&) {
+    fontSet = false;
+  }
+  state.LinesPerPage = fontSet ? LinesPerPageFor(state.PrinterFontChoice) : kStandardLinesPerPage;
+}
+
+void EndReport(PageWriter& printer) {
+  printer.NewPage();
+  printer.EndDoc();
+}
+
+bool BeginTextReport(SessionState& state, UiServices& ui, PageWriter& printer, const Message& nothingToPrint) {
+  if (state.ResultRowCount == 0) {
+    ui.ShowMessage(nothingToPrint.text, nothingToPrint.title);
+    return false;
+  }
+  state.ReportHeaderName = ui.AskReportHeader();
+  if (state.ReportHeaderName == kHeaderCancelled) {
+    return false;
+  }
+  SetUpPrinterFont(state, printer);
+  printer.PrintAt(2, state.ReportHeaderName);
+  printer.EndLine();
+  printer.EndLine();
+  return true;
+}
+
+void PrintPageFooter(PageWriter& printer) {
+  printer.EndLine();
+  printer.EndLine();
+  printer.PrintAt(40, "Page " + std::to_string(printer.PageNumber()));
+  printer.EndLine();
+}
+
+PageBreakRule::PageBreakRule(int startCount, std::vector<std::string> headings)
+    : lineCount_(startCount), headings_(std::move(headings)) {}
+
+bool PageBreakRule::AfterTableLine(SessionState& state, PageWriter& printer) {
+  ++lineCount_;
+  // LinesPerPage is set afresh at the top of every page; a report started
+  // without it set still breaks at the standard page length.
+  const int linesPerPage = state.LinesPerPage > 0 ? state.LinesPerPage : kStandardLinesPerPage;
+  if (lineCount_ % linesPerPage != 0) {
+    return false;
+  }
+  PrintPageFooter(printer);
+  printer.NewPage();
+  SetUpPrinterFont(state, printer);
+  for (int i = 0; i < 3; ++i) {
+    printer.EndLine();
+  }
+  for (const auto& heading : headings_) {
+    printer.PrintAt(2, heading);
+    printer.EndLine();
+  }
+  printer.EndLine();
+  lineCount_ = 6;
+  return true;
+}
+
+}  // namespace zephora

@@ -1,0 +1,274 @@
+#include "widgets/grid_widget.hpp"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <algorithm>
+
+#include "widgets/forms_qt.hpp"
+
+namespace zephora {
+
+// --- GridTextModel ---------------------------------------------------------------
+
+Qt::Alignment GridTextModel::ToQt(GridAlignment alignment) {
+  return alignment == GridAlignment::Centre ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void GridTextModel::SetCounts(int rows, int columns) {
+  rows = std::max(rows, 1);
+  columns = std::max(columns, 1);
+  if (rows == rows_ && columns == columns_) {
+    return;
+  }
+  beginResetModel();
+  QVector<QString> texts(rows * columns);
+  for (int r = 0; r < std::min(rows, rows_); ++r) {
+    for (int c = 0; c < std::min(columns, columns_); ++c) {
+      texts[r * columns + c] = texts_[Index(r, c)];
+    }
+  }
+  texts_ = std::move(texts);
+  rows_ = rows;
+  columns_ = columns;
+  dataAlignment_.resize(columns, GridAlignment::Right);
+  headingAlignment_.resize(columns, GridAlignment::Centre);
+  endResetModel();
+}
+
+void GridTextModel::SetText(int row, int column, const QString& text) {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+    return;
+  }
+  texts_[Index(row, column)] = text;
+  if (row == 0 && column > 0) {
+    emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+  } else if (column == 0 && row > 0) {
+    emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+  } else if (row > 0 && column > 0) {
+    const auto cell = index(row - 1, column - 1);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+  }
+}
+
+QString GridTextModel::Text(int row, int column) const {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+    return {};
+  }
+  return texts_[Index(row, column)];
+}
+
+void GridTextModel::ClearData() {
+  beginResetModel();
+  for (int r = 1; r < rows_; ++r) {
+    for (int c = 0; c < columns_; ++c) {
+      texts_[Index(r, c)].clear();
+    }
+  }
+  endResetModel();
+}
+
+void GridTextModel::SetAll(const GridRows& rows) {
+  beginResetModel();
+  rows_ = std::max(static_cast<int>(rows.size()), 1);
+  columns_ = 1;
+  for (const auto& row : rows) {
+    columns_ = std::max(columns_, static_cast<int>(row.size()));
+  }
+  texts_ = QVector<QString>(rows_ * columns_);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const auto& row = rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+      texts_[Index(r, c)] = QString::fromStdString(row[static_cast<std::size_t>(c)]);
+    }
+  }
+  dataAlignment_.resize(columns_, GridAlignment::Right);
+  headingAlignment_.resize(columns_, GridAlignment::Centre);
+  endResetModel();
+}
+
+void GridTextModel::SetDataAlignment(int column, GridAlignment alignment) {
+  if (column < 0 || column >= columns_) {
+    return;
+  }
+  dataAlignment_[column] = alignment;
+  if (column == 0) {
+    emit headerDataChanged(Qt::Vertical, 0, rows_ - 2);
+  } else if (rows_ > 1) {
+    emit dataChanged(index(0, column - 1), index(rows_ - 2, column - 1), {Qt::TextAlignmentRole});
+  }
+}
+
+void GridTextModel::SetHeadingAlignment(int column, GridAlignment alignment) {
+  if (column < 0 || column >= columns_) {
+    return;
+  }
+  headingAlignment_[column] = alignment;
+  if (column > 0) {
+    emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+  }
+}
+
+int GridTextModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_ - 1; }
+
+int GridTextModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_ - 1; }
+
+QVariant GridTextModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) {
+    return {};
+  }
+  const int row = index.row() + 1;
+  const int column = index.column() + 1;
+  if (role == Qt::DisplayRole) {
+    return texts_[Index(row, column)];
+  }
+  if (role == Qt::TextAlignmentRole) {
+    return QVariant::fromValue(ToQt(dataAlignment_[column]));
+  }
+  return {};
+}
+
+QVariant GridTextModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  const int row = orientation == Qt::Horizontal ? 0 : section + 1;
+  const int column = orientation == Qt::Horizontal ? section + 1 : 0;
+  if (row >= rows_ || column >= columns_) {
+    return {};
+  }
+  if (role == Qt::DisplayRole) {
+    return texts_[Index(row, column)];
+  }
+  if (role == Qt::TextAlignmentRole) {
+    // Headings wrap inside a tall heading row.
+    const Qt::Alignment alignment =
+        orientation == Qt::Horizontal ? ToQt(headingAlignment_[column]) : ToQt(dataAlignment_[0]);
+    return QVariant::fromValue(static_cast<int>(alignment) | Qt::TextWordWrap);
+  }
+  return {};
+}
+
+// --- ResultGridWidget ----------------------------------------------------------
+
+ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent) {
+  setModel(&model_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setHighlightSections(false);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(Twips(rowHeightTwips_));
+  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap));
+
+  // Heading cells grey, data cells white.
+  QPalette headings = palette();
+  headings.setColor(QPalette::Button, QColor(192, 192, 192));
+  headings.setColor(QPalette::Window, QColor(192, 192, 192));
+  horizontalHeader()->setPalette(headings);
+  verticalHeader()->setPalette(headings);
+  QPalette cells = palette();
+  cells.setColor(QPalette::Base, Qt::white);
+  setPalette(cells);
+
+  corner_ = findChild<QAbstractButton*>();
+  if (corner_ != nullptr) {
+    corner_->setPalette(headings);
+    corner_->installEventFilter(this);
+  }
+  SetRowHeightTwips(0, headingHeightTwips_);
+  SetColumnWidthTwips(0, kDefaultColumnWidthTwips);
+}
+
+void ResultGridWidget::SetRows(int rows) { model_.SetCounts(rows, model_.Columns()); }
+
+void ResultGridWidget::SetColumns(int columns) {
+  model_.SetCounts(model_.Rows(), columns);
+  widthsTwips_.resize(model_.Columns(), kDefaultColumnWidthTwips);
+  for (int c = 1; c < model_.Columns(); ++c) {
+    horizontalHeader()->resizeSection(c - 1, Twips(widthsTwips_[c]));
+  }
+}
+
+void ResultGridWidget::SetText(int row, int column, const QString& text) {
+  model_.SetText(row, column, text);
+  if (row == 0 && column == 0 && corner_ != nullptr) {
+    corner_->update();
+  }
+}
+
+void ResultGridWidget::SetAll(const GridRows& rows) {
+  const int columnsBefore = model_.Columns();
+  model_.SetAll(rows);
+  if (model_.Columns() != columnsBefore) {
+    SetColumns(model_.Columns());
+  } else {
+    for (int c = 1; c < model_.Columns(); ++c) {
+      horizontalHeader()->resizeSection(c - 1, Twips(widthsTwips_[c]));
+    }
+  }
+  if (corner_ != nullptr) {
+    corner_->update();
+  }
+}
+
+int ResultGridWidget::ColumnWidthTwips(int column) const {
+  return column >= 0 && column < widthsTwips_.size() ? widthsTwips_[column] : 0;
+}
+
+void ResultGridWidget::SetColumnWidthTwips(int column, int twips) {
+  if (column < 0 || column >= model_.Columns()) {
+    return;
+  }
+  widthsTwips_.resize(model_.Columns(), kDefaultColumnWidthTwips);
+  widthsTwips_[column] = std::max(twips, 15);
+  if (column == 0) {
+    verticalHeader()->setFixedWidth(Twips(widthsTwips_[0]));
+  } else {
+    horizontalHeader()->resizeSection(column - 1, Twips(widthsTwips_[column]));
+  }
+}
+
+void ResultGridWidget::SetRowHeightTwips(int row, int twips) {
+  if (row == 0) {
+    headingHeightTwips_ = twips;
+    horizontalHeader()->setFixedHeight(Twips(twips));
+  } else {
+    rowHeightTwips_ = twips;
+    verticalHeader()->setDefaultSectionSize(Twips(twips));
+  }
+}
+
+int ResultGridWidget::RowHeightTwips(int row) const { return row == 0 ? headingHeightTwips_ : rowHeightTwips_; }
+
+void ResultGridWidget::CollapseSelection() {
+  clearSelection();
+  setCurrentIndex(QModelIndex());
+  scrollToTop();
+}
+
+bool ResultGridWidget::eventFilter(QObject* watched, QEvent* event) {
+  // The corner is the heading cell of row 0, column 0.
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    QPainter painter(corner_);
+    QStyleOptionHeader option;
+    option.initFrom(corner_);
+    option.rect = corner_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = model_.Text(0, 0);
+    option.textAlignment = Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap);
+    // The corner button is disabled (it selects nothing) but its heading reads as the others do.
+    option.state |= QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;
+    option.palette = horizontalHeader()->palette();
+    option.palette.setCurrentColorGroup(QPalette::Active);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace zephora

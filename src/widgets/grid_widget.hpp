@@ -1,0 +1,99 @@
+// The result grid every calculator shows: a table of texts whose row 0 is the
+// heading row and column 0 the heading column, both grey and fixed while the
+// data scrolls. The program only writes texts into it, never reads a cell back.
+//
+// Row 0 is drawn by the horizontal header, column 0 by the vertical header and
+// their shared cell by the corner, so the headings stay in place and a grid of
+// thousands of rows costs no more than its model of texts.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QVector>
+
+#include "base/outcome.hpp"
+
+namespace zephora {
+
+enum class GridAlignment { Right = 1, Centre = 2 };
+
+// The texts of a grid; row 0 and column 0 are the headings.
+class GridTextModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void SetCounts(int rows, int columns);
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+  void SetText(int row, int column, const QString& text);
+  QString Text(int row, int column) const;
+  void ClearData();
+  void SetAll(const GridRows& rows);
+  void SetDataAlignment(int column, GridAlignment alignment);
+  void SetHeadingAlignment(int column, GridAlignment alignment);
+
+  // QAbstractTableModel: the model's cells are the grid's data cells, rows and
+  // columns from 1; the headings are header data.
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  static Qt::Alignment ToQt(GridAlignment alignment);
+  int Index(int row, int column) const { return row * columns_ + column; }
+
+  int rows_ = 1;
+  int columns_ = 1;
+  QVector<QString> texts_ = QVector<QString>(1);
+  QVector<GridAlignment> dataAlignment_ = QVector<GridAlignment>(1, GridAlignment::Right);
+  QVector<GridAlignment> headingAlignment_ = QVector<GridAlignment>(1, GridAlignment::Centre);
+};
+
+class ResultGridWidget : public QTableView {
+ public:
+  // Every column starts this wide and every row this high, in twips; screens
+  // widen each column by a fixed number of twips from it.
+  static constexpr int kDefaultColumnWidthTwips = 555;
+  static constexpr int kDefaultRowHeightTwips = 225;
+
+  explicit ResultGridWidget(QWidget* parent = nullptr);
+
+  void SetRows(int rows);
+  void SetColumns(int columns);
+  int Rows() const { return model_.Rows(); }
+  int Columns() const { return model_.Columns(); }
+  void SetText(int row, int column, const QString& text);
+  QString Text(int row, int column) const { return model_.Text(row, column); }
+  // Counts and every text at once, rows[r][c] being row r, column c.
+  void SetAll(const GridRows& rows);
+  // Empties every cell below the heading row.
+  void ClearData() { model_.ClearData(); }
+
+  int ColumnWidthTwips(int column) const;
+  void SetColumnWidthTwips(int column, int twips);
+  // The default width plus (or minus) a number of twips.
+  void WidenColumn(int column, int extraTwips) { SetColumnWidthTwips(column, ColumnWidthTwips(column) + extraTwips); }
+  // Row 0 is the heading row; other rows share one height.
+  void SetRowHeightTwips(int row, int twips);
+  int RowHeightTwips(int row) const;
+  void SetDataAlignment(int column, GridAlignment alignment) { model_.SetDataAlignment(column, alignment); }
+  void SetHeadingAlignment(int column, GridAlignment alignment) { model_.SetHeadingAlignment(column, alignment); }
+
+  // The selection collapsed to the first data cell of column 0.
+  void CollapseSelection();
+
+  const GridTextModel& Model() const { return model_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  GridTextModel model_;
+  QVector<int> widthsTwips_ = QVector<int>(1, kDefaultColumnWidthTwips);
+  int headingHeightTwips_ = kDefaultRowHeightTwips;
+  int rowHeightTwips_ = kDefaultRowHeightTwips;
+  QWidget* corner_ = nullptr;
+};
+
+}  // namespace zephora

@@ -1,0 +1,95 @@
+#include "widgets/quick_help_widget.hpp"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "widgets/colours_qt.hpp"
+
+namespace zephora {
+namespace {
+const QString kOpenCaption = QStringLiteral("Quick &Help");
+const QString kCloseCaption = QStringLiteral("Close &Help");
+}  // namespace
+
+QuickHelpPanel::QuickHelpPanel(QWidget* parent, SessionState& state, UiServices& ui)
+    : QPlainTextEdit(parent), state_(state), ui_(ui) {
+  setObjectName("STextBox");
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  Paint(*this, QPalette::Base, kCyan);
+  Paint(*this, QPalette::Text, Qt::black);
+  hide();
+}
+
+void QuickHelpPanel::Attach(Parts parts, TextBuilder buildText, ResetProcedure resetResults) {
+  parts_ = std::move(parts);
+  buildText_ = std::move(buildText);
+  resetResults_ = std::move(resetResults);
+  setGeometry(parts_.grid->geometry());
+}
+
+bool QuickHelpPanel::IsOpen() const {
+  return parts_.helpButton != nullptr && parts_.helpButton->text() == kCloseCaption;
+}
+
+void QuickHelpPanel::Toggle() {
+  state_.HelpShown = state_.HelpShown == 1 ? 0 : 1;
+  if (IsOpen()) {
+    resetResults_();
+    return;
+  }
+  parts_.helpButton->setText(kCloseCaption);
+  for (QWidget* button : parts_.disabledWhileOpen) {
+    button->setEnabled(false);
+  }
+  parts_.grid->hide();
+  setGeometry(parts_.grid->geometry());
+  show();
+  raise();
+  setFocus(Qt::OtherFocusReason);
+  setPlainText(QString::fromStdString(buildText_()));
+  moveCursor(QTextCursor::Start);
+}
+
+void QuickHelpPanel::CloseToGrid() {
+  parts_.helpButton->setText(kOpenCaption);
+  for (QWidget* button : parts_.disabledWhileOpen) {
+    button->setEnabled(true);
+  }
+  hide();
+  parts_.grid->show();
+}
+
+void QuickHelpPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (parts_.firstField != nullptr) {
+      parts_.firstField->setFocus(Qt::TabFocusReason);
+    }
+    return;
+  }
+  if (!event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
+    ui_.Beep();  // the panel is not edited
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);  // page keys and arrows scroll
+}
+
+void StandardResetResults(SessionState& state, QuickHelpPanel& help, const std::function<void()>& clearGrid) {
+  state.EditFlag = 1;
+  if (state.HelpShown == 1) {
+    return;  // typing while the help shows changes nothing else
+  }
+  help.clear();
+  clearGrid();
+  if (help.IsOpen()) {
+    help.CloseToGrid();
+    state.EditFlag = 0;
+  }
+  state.HelpShown = 0;
+  state.ResultRowCount = 0;
+}
+
+}  // namespace zephora

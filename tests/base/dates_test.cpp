@@ -1,0 +1,117 @@
+#include "base/dates.hpp"
+
+#include <gtest/gtest.h>
+
+#include "base/values.hpp"
+
+namespace zephora {
+namespace {
+
+class DatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'}); }
+  void TearDown() override { SetShortDateForm(ShortDateForm{}); }
+  static Date D(int y, int m, int d) { return *DateFromCivil(y, m, d); }
+};
+
+TEST_F(DatesTest, SerialDayNumbers) {
+  EXPECT_EQ(D(1899, 12, 30).serial, 0);
+  EXPECT_EQ(D(1900, 1, 1).serial, 2);
+  EXPECT_EQ(D(1500, 2, 19).serial, -146046);
+  EXPECT_EQ(D(2000, 1, 1).serial, 36526);
+  EXPECT_EQ(CivilFromDate(Date{36526}), (CivilDate{2000, 1, 1}));
+  EXPECT_FALSE(DateFromCivil(1999, 2, 29));
+  EXPECT_FALSE(DateFromCivil(2000, 13, 1));
+  EXPECT_FALSE(DateFromCivil(2000, 0, 1));
+  EXPECT_TRUE(DateFromCivil(2000, 2, 29));
+  EXPECT_EQ(Weekday(D(2026, 12, 13)), 1);  // a Sunday
+}
+
+TEST_F(DatesTest, MonthStepsClampToTheMonthsEnd) {
+  struct Case {
+    Date from;
+    int months;
+    Date want;
+  };
+  const Case cases[] = {
+      {D(2000, 1, 31), 1, D(2000, 2, 29)},  {D(1999, 1, 31), 1, D(1999, 2, 28)}, {D(2000, 3, 31), -1, D(2000, 2, 29)},
+      {D(2000, 12, 15), 1, D(2001, 1, 15)}, {D(2000, 1, 31), 3, D(2000, 4, 30)}, {D(2000, 1, 31), 12, D(2001, 1, 31)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AddMonths(c.from, c.months), c.want) << c.from.serial << " + " << c.months;
+  }
+  EXPECT_EQ(AddDays(D(1999, 12, 25), 14), D(2000, 1, 8));
+}
+
+TEST_F(DatesTest, StepsBeyondTheYear9999Overflow) {
+  EXPECT_EQ(AddDays(D(9999, 12, 24), 7), D(9999, 12, 31));
+  EXPECT_THROW(AddDays(D(9999, 12, 31), 1), OverflowError);
+  EXPECT_THROW(AddMonths(D(9999, 12, 15), 1), OverflowError);
+  EXPECT_THROW(AddDays(D(100, 1, 1), -1), OverflowError);
+  EXPECT_EQ(AddMonths(D(9999, 11, 30), 1), D(9999, 12, 30));
+}
+
+TEST_F(DatesTest, ShortDateTextFollowsTheForm) {
+  EXPECT_EQ(ShortDateText(D(1997, 3, 5)), "3/5/1997");
+  SetShortDateForm(ShortDateForm{DateOrder::DayMonthYear, '/'});
+  EXPECT_EQ(ShortDateText(D(1997, 3, 5)), "5/3/1997");
+  SetShortDateForm(ShortDateForm{DateOrder::YearMonthDay, '-'});
+  EXPECT_EQ(ShortDateText(D(1997, 3, 5)), "1997-3-5");
+}
+
+TEST_F(DatesTest, ShortDateFormFromALocalePattern) {
+  EXPECT_EQ(ShortDateFormFromPattern("M/d/yy"), (ShortDateForm{DateOrder::MonthDayYear, '/'}));
+  EXPECT_EQ(ShortDateFormFromPattern("dd.MM.yyyy"), (ShortDateForm{DateOrder::DayMonthYear, '.'}));
+  EXPECT_EQ(ShortDateFormFromPattern("yyyy-MM-dd"), (ShortDateForm{DateOrder::YearMonthDay, '-'}));
+  EXPECT_FALSE(ShortDateFormFromPattern("dddd, MMMM d, yyyy"));
+  EXPECT_FALSE(ShortDateFormFromPattern(""));
+}
+
+struct ParseCase {
+  const char* text;
+  int y, m, d;  // 0 = not a date
+};
+
+TEST_F(DatesTest, ParsesTheShortFormIsoAndTwoDigitYears) {
+  const ParseCase cases[] = {
+      {"3/5/1997", 1997, 3, 5},
+      {" 3/5/1997 ", 1997, 3, 5},
+      {"03/05/1997", 1997, 3, 5},
+      {"2/29/2000", 2000, 2, 29},
+      {"1/5/97", 1997, 1, 5},
+      {"1/5/29", 2029, 1, 5},
+      {"1/5/30", 1930, 1, 5},
+      {"1/5/00", 2000, 1, 5},
+      {"1998-02-28", 1998, 2, 28},
+      {"#1998-02-28#", 1998, 2, 28},
+      {"2/30/2000", 0, 0, 0},
+      {"#1998-02-30#", 0, 0, 0},
+      {"13/1/2000", 0, 0, 0},
+      {"1/5", 0, 0, 0},
+      {"", 0, 0, 0},
+      {"abc", 0, 0, 0},
+      {"1/5/2000x", 0, 0, 0},
+      {"1.5.2000", 0, 0, 0},
+      {"-1/5/2000", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseDate(c.text);
+    if (c.y == 0) {
+      EXPECT_FALSE(parsed) << c.text;
+    } else {
+      ASSERT_TRUE(parsed) << c.text;
+      EXPECT_EQ(*parsed, D(c.y, c.m, c.d)) << c.text;
+    }
+  }
+}
+
+TEST_F(DatesTest, DayFirstFormParsesDayFirst) {
+  SetShortDateForm(ShortDateForm{DateOrder::DayMonthYear, '.'});
+  EXPECT_EQ(ParseDate("5.3.1997"), D(1997, 3, 5));
+  EXPECT_EQ(ParseDate("31.12.99"), D(1999, 12, 31));
+  EXPECT_FALSE(ParseDate("3/5/1997"));
+  EXPECT_EQ(ParseDate("1997-03-05"), D(1997, 3, 5));
+}
+
+}  // namespace
+}  // namespace zephora
