@@ -46,4 +46,7 @@ CalcOutcome RunGuarded(Body&& body) {
 // being the heading row. Screens copy them; the command-line companion prints them.
 using GridRows = std::vector<std::vector<std::string>>;
 
+// How a grid column sets its texts.
+enum class GridAlignment { Right = 1, Centre = 2 };
+
 }  // namespace zephora

@@ -68,7 +68,7 @@ void ReleaseTablesOnExit(SessionState& state, ScreenId screen) {
   }
   state.ScreenMode = 0;
   state.ResultRowCount = 0;
-  state.ChartSource = 0;
+  state.ChartSource = ChartSource::None;
 }
 
 void DimensionTrendTables(SessionState& state) {

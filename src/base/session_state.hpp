@@ -13,14 +13,26 @@
 
 namespace zephora {
 
+// Which calculator's results the chart screen draws.
+enum class ChartSource : Int16 {
+  None = 0,
+  Investment = 1,            // the investment planner: years, or its comparisons
+  RetirementPercentage = 2,  // retirement income, a percentage withdrawn
+  RetirementFixed = 3,       // retirement income, a fixed amount withdrawn
+  Mortgage = 4,              // the mortgage and loan balance at the start of each year
+  CapitalRequired = 5,       // capital required
+  CompoundGrowth = 6,        // the compound growth finder's comparisons
+  Plan401K = 7,              // the 401(k) planner
+};
+
 struct SessionState {
   // --- Modes and counts -------------------------------------------------
   // Variant of the current screen or the file dialog's job: 0 none (also the
   // retirement screen's percentage mode), 1 planning / Annual / open,
   // 2 comparisons / All / fixed amount / save, 6 file dialog failed.
   Int16 ScreenMode = 0;
-  Int16 LoanKind = 0;     // 1 mortgage, 2 payment on a loan
-  Int16 ChartSource = 0;  // which calculator opened the chart screen, 0 none
+  Int16 LoanKind = 0;                                             // 1 mortgage, 2 payment on a loan
+  zephora::ChartSource ChartSource = zephora::ChartSource::None;  // which calculator opened the chart screen
   Int16 ResultRowCount = 0;
   Int16 GridRowCount = 0;
   Int16 EditFlag = 0;

@@ -17,7 +17,6 @@ constexpr Int16 kYearFlat = 3;
 constexpr Int16 kYearThreeD = 5;
 constexpr Int16 kComparisonFlat = 6;
 constexpr Int16 kComparisonThreeD = 7;
-constexpr Int16 kMortgageSource = 4;
 constexpr double kPrintHeightFactor = 0.88;
 
 // A chart point past the end of a table shows as an empty label and 0, as an
@@ -77,17 +76,18 @@ GraphsAllScreen::GraphsAllScreen(SessionState& state, UiServices& ui, ScreenHost
 }
 
 bool GraphsAllScreen::DrawsComparisons() const {
-  return state_.ChartSource == 6 || (state_.ChartSource == 1 && state_.ScreenMode != 1);
+  return state_.ChartSource == ChartSource::CompoundGrowth ||
+         (state_.ChartSource == ChartSource::Investment && state_.ScreenMode != 1);
 }
 
 void GraphsAllScreen::PrepareYearSeries() {
   try {
-    if (state_.ChartSource == kMortgageSource) {
+    if (state_.ChartSource == ChartSource::Mortgage) {
       BuildMortgageChartSeries(state_);
       return;
     }
     auto& table = state_.WorkTable;
-    if (state_.ChartSource == 3) {
+    if (state_.ChartSource == ChartSource::RetirementFixed) {
       // Each bar is the value at the start of its year: the capital, then the
       // value at the end of the year before.
       for (int row = state_.ResultRowCount; row >= 2; --row) {
@@ -123,7 +123,7 @@ void GraphsAllScreen::DrawYearChart() {
   // The chart always has at least two points; the second then shows whatever
   // the next row of the table holds.
   const int points = state_.ResultRowCount == 1 ? 2 : state_.ResultRowCount;
-  const bool mortgage = state_.ChartSource == kMortgageSource;
+  const bool mortgage = state_.ChartSource == ChartSource::Mortgage;
   chart_->SetNumberOfPoints(points);
   chart_->SetTitle(state_.ChartTitle);
   chart_->SetValueAxisTitle("");

@@ -230,7 +230,7 @@ int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& e
   }
   if (run.outcome.completed) {
     // Show Graph: the chart screen builds the series on loading.
-    run.state.ChartSource = 4;
+    run.state.ChartSource = ChartSource::Mortgage;
     BuildMortgageChartSeries(run.state);
     for (const auto& point : MortgageChartPointsShown(run.state)) {
       out << NumberText(point.label) << '\t' << NumberText(point.value) << '\n';

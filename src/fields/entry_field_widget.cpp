@@ -16,25 +16,7 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kMinus = 45;
-constexpr int kDoubleQuote = 34;
 constexpr int kPasteKey = 22;  // the code Ctrl+V types
-
-// The code a key lets through its field's filter, or 0 to drop it.
-int Filtered(KeyFilter filter, int code) {
-  switch (filter) {
-    case KeyFilter::Digit:
-      return FilterDigitKey(code);
-    case KeyFilter::Number:
-      return FilterNumberKey(code);
-    case KeyFilter::Any:
-      return code;
-    case KeyFilter::NoQuote:
-      return code == kDoubleQuote ? 0 : code;
-    case KeyFilter::None:
-      return 0;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -208,7 +190,7 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
     editor_->insert(QStringLiteral("-"));
     return true;
   }
-  const int passed = Filtered(spec_.filter, code);
+  const int passed = FilterKey(spec_.filter, code);
   if (state_.EditFlag == 0 || spec_.resetOnEveryKey) {
     if (state_.EditFlag == 0) {
       EmptyField();
@@ -227,21 +209,14 @@ void EntryField::OnFocusOut() {
     return;
   }
   leaving_ = true;
-  if (spec_.limit && ReadNumber(Text().toStdString()) > spec_.limit->value) {
-    ui_.ShowMessage(spec_.limit->message, "Help");
-    ShowText(QString::fromStdString(NumberText(spec_.limit->value)));
+  const bool edited = state_.EditFlag == 1;
+  const FieldLeave leave = LeaveField(spec_, state_, Text().toStdString(), edited);
+  for (const auto& message : leave.messages) {
+    ui_.ShowMessage(message.text, message.title);
   }
-  if (state_.EditFlag == 1 && spec_.element > 0 && spec_.kind != FieldKind::Text) {
-    const auto value = ReadCurrency(Text().toStdString());
-    if (value) {
-      state_.InputValues[spec_.element] = *value;
-    } else {
-      // Beyond the currency range: the field keeps its earlier value.
-      ui_.ShowMessage("Wrong entry, try again", "Help");
-    }
-    ShowStoredValue();
-    state_.EditFlag = 0;
-  } else if (state_.EditFlag == 1 && spec_.kind == FieldKind::Text) {
+  ShowText(QString::fromStdString(leave.text));
+  // A field that stores nothing leaves the edit open for the screen to end.
+  if (edited && (spec_.element > 0 || spec_.kind == FieldKind::Text)) {
     state_.EditFlag = 0;
   }
   leaving_ = false;

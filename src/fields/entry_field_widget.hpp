@@ -1,6 +1,6 @@
 // The entry protocol of every numeric field, once, for line edits and
-// editable combo boxes. A screen declares its fields as a table of FieldSpec
-// and attaches one EntryField to each control:
+// editable combo boxes. A calculator declares its fields as a table of
+// FieldSpec in the core and the screen attaches one EntryField to each control:
 //
 //  - Enter moves to the next control of the chain and never enters the field;
 //  - the first keystroke in a formatted field empties it and runs the screen's
@@ -9,7 +9,7 @@
 //  - a pick from the list and the Delete key run the reset procedure;
 //  - leaving the field checks its upper limit, then stores the number read
 //    from the text as currency in its element of InputValues and shows it
-//    formatted again.
+//    formatted again (LeaveField, the same rules zephora-cli types by).
 #pragma once
 
 #include <QObject>
@@ -22,7 +22,7 @@
 
 #include "base/session_state.hpp"
 #include "base/ui_services.hpp"
-#include "fields/field_text.hpp"
+#include "fields/field_spec.hpp"
 
 class QComboBox;
 class QKeyEvent;
@@ -30,34 +30,6 @@ class QLineEdit;
 class QWidget;
 
 namespace zephora {
-
-enum class KeyFilter {
-  Digit,    // digits, Backspace and 127
-  Number,   // the same and the decimal point
-  Any,      // every key
-  NoQuote,  // every key but the double quote
-  None,     // no typing at all: every key is dropped with a beep
-};
-
-struct FieldLimit {
-  double value;         // the largest number the field takes
-  std::string message;  // shown with the title "Help"; the limit then replaces the text
-};
-
-struct FieldSpec {
-  const char* name;  // the control's objectName
-  int element;       // its element of InputValues (0: the field stores nothing)
-  FieldKind kind;    // how the stored value is shown
-  const char* mask;  // Format mask of the shown value
-  int width;         // RightJustify width of the shown value
-  KeyFilter filter;
-  bool minusAllowed;
-  std::optional<FieldLimit> limit;
-  const char* next;                    // objectName of the next control of the Enter chain
-  std::vector<std::string> listItems;  // the drop-down list of a combo box
-  bool deleteEmpties = false;          // Delete also empties the field
-  bool resetOnEveryKey = false;        // run the reset procedure on every key, not only the first
-};
 
 class EntryField : public QObject {
  public:

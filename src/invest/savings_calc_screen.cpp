@@ -197,7 +197,7 @@ void SavingsCalcScreen::ShowGraph() {
     ui_.ShowMessage("No Data to work with. Calculate.", "Advisory");
     return;
   }
-  state_.ChartSource = 1;
+  state_.ChartSource = ChartSource::Investment;
   host_.OpenChart();
 }
 

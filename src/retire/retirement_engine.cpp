@@ -187,7 +187,7 @@ CalcOutcome RunRetirementIncome(SessionState& state) {
     state.WorkTable(4, totalsRow) = state.WorkTable(4, rowCount);
     state.RetirementYearsText = StrText(static_cast<double>(rowCount));
     state.ResultRowCount = rowCount;
-    state.ChartSource = fixedAmount ? 3 : 2;
+    state.ChartSource = fixedAmount ? ChartSource::RetirementFixed : ChartSource::RetirementPercentage;
     state.ChartTitle = fixedAmount ? "Retirement value at start of each Year" : "Retirement value at end of each Year";
     return CalcOutcome::Done();
   });

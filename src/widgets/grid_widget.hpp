@@ -15,8 +15,6 @@
 
 namespace zephora {
 
-enum class GridAlignment { Right = 1, Centre = 2 };
-
 // The texts of a grid; row 0 and column 0 are the headings.
 class GridTextModel : public QAbstractTableModel {
  public:

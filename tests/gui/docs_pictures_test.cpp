@@ -39,7 +39,7 @@ void Plan(SessionState& state, Int16 screenMode, int years, int runs) {
     state.InputValues[kGrowthRate] = Currency(6 + 2 * run);
     ASSERT_TRUE(CalculateSavings(state, planner).completed);
   }
-  state.ChartSource = 1;
+  state.ChartSource = ChartSource::Investment;
 }
 
 TEST(DocsPictures, PlanningReportAsPdf) {

@@ -48,12 +48,12 @@ class GraphsAllTest : public ::testing::Test {
       state.InputValues[kYearlyAmount] = Currency(1000 + 500 * run);
       ASSERT_TRUE(RunInvestmentGrowth(state, comparisons).completed);
     }
-    state.ChartSource = 1;
+    state.ChartSource = ChartSource::Investment;
   }
 
   // A year table as the retirement, capital and 401(k) calculators leave it:
   // year numbers in column 1 and the value at the end of each year in column 4.
-  void FillYearTable(Int16 source, int years) {
+  void FillYearTable(ChartSource source, int years) {
     state.WorkTable.Dimension(5, 101);
     state.InputValues.Dimension(8);
     state.InputValues[1] = Currency(50000);
@@ -125,7 +125,7 @@ TEST_F(GraphsAllTest, TheGrowthFinderChartsGainsInPercent) {
   state.ChartValues(5, 1) = ToCurrency(12.5);
   state.ChartValues(5, 2) = ToCurrency(-3.25);
   state.ResultRowCount = 2;
-  state.ChartSource = 6;
+  state.ChartSource = ChartSource::CompoundGrowth;
   state.ChartTitle = "Compound Growth";
   Open();
   EXPECT_EQ(screen->ChartKind(), 6);
@@ -134,24 +134,24 @@ TEST_F(GraphsAllTest, TheGrowthFinderChartsGainsInPercent) {
 }
 
 struct YearSourceCase {
-  Int16 source;
+  ChartSource source;
   std::vector<double> values;  // for 4 years of 1,000 a year, capital 50,000
 };
 const YearSourceCase kYearSources[] = {
-    {2, {1000, 2000, 3000, 4000}},
-    {3, {50000, 1000, 2000, 3000}},  // each bar the value at the start of its year
-    {5, {1000, 2000, 3000, 4000}},
-    {7, {1000, 2000, 3000, 4000}},
+    {ChartSource::RetirementPercentage, {1000, 2000, 3000, 4000}},
+    {ChartSource::RetirementFixed, {50000, 1000, 2000, 3000}},  // each bar the value at the start of its year
+    {ChartSource::CapitalRequired, {1000, 2000, 3000, 4000}},
+    {ChartSource::Plan401K, {1000, 2000, 3000, 4000}},
 };
 
 TEST_F(GraphsAllTest, TheYearChartsOfTheOtherCalculatorsDrawFromColumn5) {
   for (const auto& c : kYearSources) {
     FillYearTable(c.source, 4);
     Open();
-    EXPECT_EQ(screen->ChartKind(), 3) << c.source;
-    EXPECT_EQ(chart().Labels(), Numbers(1, 4)) << c.source;
-    EXPECT_EQ(chart().Values(), c.values) << c.source;
-    EXPECT_EQ(CellNumber(state.WorkTable(5, 4)), c.values[3]) << c.source;
+    EXPECT_EQ(screen->ChartKind(), 3) << static_cast<int>(c.source);
+    EXPECT_EQ(chart().Labels(), Numbers(1, 4)) << static_cast<int>(c.source);
+    EXPECT_EQ(chart().Values(), c.values) << static_cast<int>(c.source);
+    EXPECT_EQ(CellNumber(state.WorkTable(5, 4)), c.values[3]) << static_cast<int>(c.source);
   }
 }
 
@@ -168,7 +168,7 @@ TEST_F(GraphsAllTest, AMortgageChartsTheAmountBorrowedThenEachYearsStartingBalan
     state.WorkTable(4, year) = Cell(ToCurrency(balances[year - 1]));
   }
   state.ResultRowCount = 3;
-  state.ChartSource = 4;
+  state.ChartSource = ChartSource::Mortgage;
   state.ChartTitle = "Loan balance";
   Open();
   EXPECT_EQ(state.ResultRowCount, 3);
@@ -188,7 +188,7 @@ TEST_F(GraphsAllTest, A25YearMortgageShownPaymentByPaymentCharts25Bars) {
     state.WorkTable(4, payment) = Cell(Currency(120000 - 400 * payment));  // paid off at payment 300
   }
   state.ResultRowCount = 300;
-  state.ChartSource = 4;
+  state.ChartSource = ChartSource::Mortgage;
   Open();
   EXPECT_EQ(state.ResultRowCount, 25);
   ASSERT_EQ(chart().NumberOfPoints(), 25);
@@ -285,7 +285,7 @@ TEST_F(GraphsAllTest, ExitGoesBackToTheCalculatorLeavingItsStateAlone) {
   QTest::mouseClick(&button("ExitBut"), Qt::LeftButton);
   EXPECT_EQ(host.chartsClosed, 1);
   EXPECT_EQ(host.menuExits, 0);
-  EXPECT_EQ(state.ChartSource, 1);
+  EXPECT_EQ(state.ChartSource, ChartSource::Investment);
   EXPECT_EQ(state.ResultRowCount, 25);
   EXPECT_EQ(CellCurrency(state.WorkTable(4, 25)), lastValue);
   EXPECT_EQ(state.InputValues[kYears], Currency(25));

@@ -201,7 +201,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenAndItsExitReturnsToTheMenu) {
     // Whatever the screen left behind, its Exit resets the shared counters.
     state.ScreenMode = 2;
     state.ResultRowCount = 12;
-    state.ChartSource = 4;
+    state.ChartSource = ChartSource::Mortgage;
     ClickCaption(screen, "E&xit to Menu");
     ProcessDeletions();
     EXPECT_TRUE(screen.isNull()) << "the screen is destroyed on exit";
@@ -210,7 +210,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenAndItsExitReturnsToTheMenu) {
     EXPECT_EQ(state.ScreenMode, 0);
     if (o.screen != std::string("Trendmenu")) {  // the trend menu resets only the mode
       EXPECT_EQ(state.ResultRowCount, 0);
-      EXPECT_EQ(state.ChartSource, 0);
+      EXPECT_EQ(state.ChartSource, ChartSource::None);
     }
   }
 }
@@ -242,7 +242,7 @@ TEST_F(MainMenuTest, TheChartScreenReturnsToTheCalculatorThatOpenedIt) {
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->objectName(), "GraphsAll");
   EXPECT_TRUE(chart->isVisible());
-  EXPECT_EQ(state.ChartSource, 1);
+  EXPECT_EQ(state.ChartSource, ChartSource::Investment);
   EXPECT_FALSE(calculator->isVisible());
   EXPECT_FALSE(menu().isVisible());
   EXPECT_EQ(navigator->WaitingCalculator(), calculator.data());
@@ -260,7 +260,7 @@ TEST_F(MainMenuTest, TheChartScreenReturnsToTheCalculatorThatOpenedIt) {
   ProcessDeletions();
   EXPECT_TRUE(calculator.isNull());
   EXPECT_TRUE(menu().isVisible());
-  EXPECT_EQ(state.ChartSource, 0);
+  EXPECT_EQ(state.ChartSource, ChartSource::None);
 }
 
 TEST_F(MainMenuTest, FullSizeScreensIgnoreTheWindowManagersClose) {

@@ -313,7 +313,7 @@ TEST_F(SavingsScreenTest, ComparisonRowsSurviveInputChanges) {
   EXPECT_EQ(state.ResultRowCount, 2);
   Click("SGraphs");
   EXPECT_EQ(host.charts, 1);
-  EXPECT_EQ(state.ChartSource, 1);
+  EXPECT_EQ(state.ChartSource, ChartSource::Investment);
 }
 
 TEST_F(SavingsScreenTest, ExitReleasesTheTablesAndResetsTheModes) {
@@ -323,7 +323,7 @@ TEST_F(SavingsScreenTest, ExitReleasesTheTablesAndResetsTheModes) {
   EXPECT_EQ(host.exits, 1);
   EXPECT_EQ(state.ScreenMode, 0);
   EXPECT_EQ(state.ResultRowCount, 0);
-  EXPECT_EQ(state.ChartSource, 0);
+  EXPECT_EQ(state.ChartSource, ChartSource::None);
   EXPECT_FALSE(state.WorkTable.IsDimensioned());
   EXPECT_FALSE(state.InputValues.IsDimensioned());
 }

@@ -63,7 +63,7 @@ TEST_F(RetirementTest, PercentageDefaultsGrowTwoPercentAYear) {
     }
   }
   EXPECT_EQ(state.ResultRowCount, 20);
-  EXPECT_EQ(state.ChartSource, 2);
+  EXPECT_EQ(state.ChartSource, ChartSource::RetirementPercentage);
   EXPECT_EQ(state.ChartTitle, "Retirement value at end of each Year");
   EXPECT_EQ(state.RetirementYearsText, " 20");
   EXPECT_EQ(state.WorkTable(1, 21), Cell{Int16{20}});
@@ -135,7 +135,7 @@ TEST_F(RetirementTest, FixedAmountDefaultsRunOutInYearSeventeen) {
   EXPECT_EQ(state.WorkTable(4, 17), Cell{Currency(0)});
   // Everything withdrawn is the capital plus everything it earned.
   EXPECT_EQ(CellCurrency(state.WorkTable(3, 18)), Currency(100000) + CellCurrency(state.WorkTable(2, 18)));
-  EXPECT_EQ(state.ChartSource, 3);
+  EXPECT_EQ(state.ChartSource, ChartSource::RetirementFixed);
   EXPECT_EQ(state.ChartTitle, "Retirement value at start of each Year");
   EXPECT_EQ(state.RetirementYearsText, " 17");
 
