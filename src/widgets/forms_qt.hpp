@@ -18,15 +18,12 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 // Every full-size screen stands at left 60, top 345, width 9480, height 6360 twips.
 inline QRect FullScreenGeometry() { return TwipsRect(60, 345, 9480, 6360); }
 
-// A full-size screen: fixed place and size, no title-bar buttons, and no way
-// to close it from the window manager; it is left only through its own buttons.
-class FullScreenForm : public QWidget {
+// A window of the program that the window manager cannot close: it is left
+// only through its own buttons, which call AllowClose first where they close it.
+template <typename Window>
+class ClosedByItsOwnButtons : public Window {
  public:
-  explicit FullScreenForm(QWidget* parent = nullptr) : QWidget(parent) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setGeometry(FullScreenGeometry());
-    setFixedSize(FullScreenGeometry().size());
-  }
+  using Window::Window;
   // Lets the next close event through, for the program's own Exit.
   void AllowClose() { closeAllowed_ = true; }
 
@@ -43,27 +40,23 @@ class FullScreenForm : public QWidget {
   bool closeAllowed_ = false;
 };
 
-// A modal dialog of the program: no title-bar buttons, and closed only
-// through its own buttons (which call AllowClose first where they close it).
-class ProgramDialog : public QDialog {
+// A full-size screen: fixed place and size and no title-bar buttons.
+class FullScreenForm : public ClosedByItsOwnButtons<QWidget> {
  public:
-  explicit ProgramDialog(QWidget* parent = nullptr) : QDialog(parent) {
+  explicit FullScreenForm(QWidget* parent = nullptr) : ClosedByItsOwnButtons<QWidget>(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setGeometry(FullScreenGeometry());
+    setFixedSize(FullScreenGeometry().size());
+  }
+};
+
+// A modal dialog of the program, without title-bar buttons.
+class ProgramDialog : public ClosedByItsOwnButtons<QDialog> {
+ public:
+  explicit ProgramDialog(QWidget* parent = nullptr) : ClosedByItsOwnButtons<QDialog>(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
   }
-  void AllowClose() { closeAllowed_ = true; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    if (closeAllowed_) {
-      event->accept();
-    } else {
-      event->ignore();
-    }
-  }
-
- private:
-  bool closeAllowed_ = false;
 };
 
 }  // namespace zephora
