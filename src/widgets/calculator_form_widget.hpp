@@ -93,9 +93,9 @@ class CalculatorForm : public FullScreenForm {
                  UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
 
   // The reset procedure every changed input runs: forget the results shown.
-  // The standard one closes the Quick Help panel, lets the calculator forget
-  // what it keeps and shows the grid as the calculator then has it; a screen
-  // with a reset of its own overrides it.
+  // The standard one closes the Quick Help panel, has the calculator forget
+  // its results (ForgetResults) and shows the grid as the calculator then has
+  // it; a screen with a reset of its own overrides it.
   virtual void ResetResults();
 
   void Calculate();
