@@ -6,6 +6,7 @@
 
 #include "desktop/ui_qt.hpp"
 #include "widgets/colours_qt.hpp"
+#include "widgets/labels_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -89,14 +90,10 @@ MainMenuScreen::MainMenuScreen(SessionState& state, UiServices& ui, MenuHost& ho
 
   AddButtons();
 
-  myName_ = new QLabel(this);
-  myName_->setObjectName("MyName");
+  // Placed and sized when the owner's name is shown.
+  myName_ = CyanLabel(this, QString(), QRect(), "MyName");
   myName_->setAlignment(Qt::AlignCenter);
-  myName_->setAutoFillBackground(true);
-  myName_->setFrameShape(QFrame::Box);
   myName_->setFont(QFont("DejaVu Sans", 9, QFont::Bold));
-  Paint(*myName_, QPalette::Window, kCyan);
-  Paint(*myName_, QPalette::WindowText, Qt::black);
   ShowOwnerName();
 }
 

@@ -5,29 +5,35 @@
 #include "invest/savings_calc_screen.hpp"
 
 namespace zephora {
+namespace {
 
-// One case per screen. A subsystem that delivers its screen replaces its
-// placeholder here.
+using ScreenMaker = std::unique_ptr<QWidget> (*)(SessionState&, UiServices&, ScreenHost&);
+
+template <typename Screen>
+std::unique_ptr<QWidget> Make(SessionState& state, UiServices& ui, ScreenHost& host) {
+  return std::make_unique<Screen>(state, ui, host);
+}
+
+// The screens built so far. A subsystem that delivers its screen adds its
+// line here; every other screen is a placeholder until then.
+struct BuiltScreen {
+  ScreenId id;
+  ScreenMaker make;
+};
+const BuiltScreen kBuiltScreens[] = {
+    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},
+    {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
+};
+
+}  // namespace
+
 std::unique_ptr<QWidget> CreateScreen(ScreenId id, SessionState& state, UiServices& ui, ScreenHost& host) {
-  switch (id) {
-    case ScreenId::SavingsCalc:
-      return std::make_unique<SavingsCalcScreen>(state, ui, host);
-    case ScreenId::Plan401KCalc:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
-    case ScreenId::RetireCalc:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
-    case ScreenId::CapitalReqdCalc:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
-    case ScreenId::MortgageCalc:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
-    case ScreenId::FindCompoundCalc:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
-    case ScreenId::Trendmenu:
-      return std::make_unique<PlaceholderScreen>(id, state, ui, host);
-    case ScreenId::GraphsAll:
-      return std::make_unique<GraphsAllScreen>(state, ui, host);
+  for (const BuiltScreen& screen : kBuiltScreens) {
+    if (screen.id == id) {
+      return screen.make(state, ui, host);
+    }
   }
-  return nullptr;
+  return std::make_unique<PlaceholderScreen>(id, state, ui, host);
 }
 
 }  // namespace zephora

@@ -10,19 +10,10 @@
 #include "storage/settings_file.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/forms_qt.hpp"
+#include "widgets/labels_qt.hpp"
 
 namespace zephora {
 namespace {
-
-QLabel* CyanLabel(const QString& caption, const char* name, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setAutoFillBackground(true);
-  label->setFrameShape(QFrame::Box);
-  Paint(*label, QPalette::Window, kCyan);
-  Paint(*label, QPalette::WindowText, Qt::black);
-  return label;
-}
 
 QLineEdit* YellowField(const char* name, int maxLength, QWidget* parent) {
   auto* field = new QLineEdit(parent);
@@ -89,15 +80,13 @@ SettingsScreen::SettingsScreen(SessionState& state, UiServices& ui, QWidget* par
             [this, index] { state_.PrinterFontChoice = static_cast<Int16>(index); });
   }
 
-  auto* currencyLabel = CyanLabel("  Change Currency Symbol.", "Label2", this);
-  currencyLabel->setGeometry(TwipsRect(120, 2130, 3510, 480));
+  auto* currencyLabel = CyanLabel(this, "  Change Currency Symbol.", TwipsRect(120, 2130, 3510, 480), "Label2");
   currencyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   inCurrency_ = YellowField("InCurrency", 2, this);
   inCurrency_->setAlignment(Qt::AlignCenter);
   inCurrency_->setGeometry(TwipsRect(3030, 2175, 540, 390));
 
-  auto* nameLabel = CyanLabel("Type in your name", "Label3", this);
-  nameLabel->setGeometry(TwipsRect(120, 2790, 3510, 1020));
+  auto* nameLabel = CyanLabel(this, "Type in your name", TwipsRect(120, 2790, 3510, 1020), "Label3");
   nameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   nameLabel->setContentsMargins(0, Twips(60), 0, 0);
   inMyName_ = YellowField("InMyName", 97, this);

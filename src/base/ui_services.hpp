@@ -8,6 +8,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "base/outcome.hpp"
 
 namespace zephora {
 
@@ -47,6 +50,13 @@ class UiServices {
   // Prints a picture of a screen, fitted on one page, through the same dialog.
   virtual void PrintImage(const PrintedImage& image) = 0;
 };
+
+// The message boxes an outcome asks for, one after the other, in order.
+inline void ShowMessages(UiServices& ui, const std::vector<Message>& messages) {
+  for (const auto& message : messages) {
+    ui.ShowMessage(message.text, message.title);
+  }
+}
 
 // The busy pointer for the length of a scope, restored also when the scope
 // ends by an exception.

@@ -19,6 +19,8 @@ namespace zephora {
 
 // The result grid's shape, in twips: the heading row's height and each
 // column's width, with the alignment of its data and of its heading.
+// A column the calculator does not widen is as wide as the grid's default.
+inline constexpr int kDefaultGridColumnWidthTwips = 555;
 struct GridColumn {
   int widthTwips;
   GridAlignment data;

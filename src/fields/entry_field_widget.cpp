@@ -211,9 +211,7 @@ void EntryField::OnFocusOut() {
   leaving_ = true;
   const bool edited = state_.EditFlag == 1;
   const FieldLeave leave = LeaveField(spec_, state_, Text().toStdString(), edited);
-  for (const auto& message : leave.messages) {
-    ui_.ShowMessage(message.text, message.title);
-  }
+  ShowMessages(ui_, leave.messages);
   ShowText(QString::fromStdString(leave.text));
   // A field that stores nothing leaves the edit open for the screen to end.
   if (edited && (spec_.element > 0 || spec_.kind == FieldKind::Text)) {

@@ -12,19 +12,10 @@
 #include "widgets/buttons_qt.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/forms_qt.hpp"
+#include "widgets/labels_qt.hpp"
 
 namespace zephora {
 namespace {
-
-QLabel* CyanLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setFrameShape(QFrame::Box);
-  label->setAutoFillBackground(true);
-  Paint(*label, QPalette::Window, kCyan);
-  return label;
-}
 
 QLineEdit* YellowBox(QWidget* parent, QRect place) {
   auto* box = new QLineEdit(parent);
@@ -45,9 +36,9 @@ YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices&
   // The captions are long for their labels: a smaller type keeps them whole.
   QFont captionFont = font();
   captionFont.setPointSize(7);
-  for (auto* label : {CyanLabel(this, "Label2", " Amount of each Investment", TwipsRect(60, 60, 2200, 300)),
-                      CyanLabel(this, "Label3", " Annual Interest/Growth (%)", TwipsRect(60, 420, 2200, 300)),
-                      CyanLabel(this, "Label4", " Amount at end of Year", TwipsRect(60, 780, 2200, 300))}) {
+  for (auto* label : {CyanLabel(this, " Amount of each Investment", TwipsRect(60, 60, 2200, 300), "Label2"),
+                      CyanLabel(this, " Annual Interest/Growth (%)", TwipsRect(60, 420, 2200, 300), "Label3"),
+                      CyanLabel(this, " Amount at end of Year", TwipsRect(60, 780, 2200, 300), "Label4")}) {
     label->setFont(captionFont);
   }
   auto* deposit = YellowBox(this, TwipsRect(2300, 60, 1500, 300));
@@ -60,7 +51,7 @@ YearSaveDialog::YearSaveDialog(QWidget* parent, SessionState& state, UiServices&
   resultAnt_->setAutoFillBackground(true);
   Paint(*resultAnt_, QPalette::Window, kGreen);
 
-  auto* frame = CyanLabel(this, "Label1", "       Invested", TwipsRect(3960, 60, 1740, 1020));
+  auto* frame = CyanLabel(this, "       Invested", TwipsRect(3960, 60, 1740, 1020), "Label1");
   frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   monthly_ = new QRadioButton("Monthly", this);
   monthly_->setObjectName("Option1");
@@ -143,9 +134,7 @@ void YearSaveDialog::Calculate() {
   if (!outcome.completed) {
     // An amount beyond the currency range: no result.
     resultAnt_->clear();
-    for (const auto& message : outcome.messages) {
-      ui_.ShowMessage(message.text, message.title);
-    }
+    ShowMessages(ui_, outcome.messages);
     return;
   }
   if (!amount) {

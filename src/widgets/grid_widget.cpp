@@ -88,6 +88,27 @@ void GridTextModel::SetAll(const GridRows& rows) {
   endResetModel();
 }
 
+bool GridTextModel::Holds(const GridRows& rows) const {
+  int columns = 1;
+  for (const auto& row : rows) {
+    columns = std::max(columns, static_cast<int>(row.size()));
+  }
+  if (rows_ != std::max(static_cast<int>(rows.size()), 1) || columns_ != columns) {
+    return false;
+  }
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const auto& row = rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < columns_; ++c) {
+      const QString want =
+          c < static_cast<int>(row.size()) ? QString::fromStdString(row[static_cast<std::size_t>(c)]) : QString();
+      if (texts_[Index(r, c)] != want) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 void GridTextModel::SetDataAlignment(int column, GridAlignment alignment) {
   if (column < 0 || column >= columns_) {
     return;

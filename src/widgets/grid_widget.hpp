@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include "base/outcome.hpp"
+#include "calculator/calculator.hpp"
 
 namespace zephora {
 
@@ -27,6 +28,8 @@ class GridTextModel : public QAbstractTableModel {
   QString Text(int row, int column) const;
   void ClearData();
   void SetAll(const GridRows& rows);
+  // True when the model shows exactly these texts, as SetAll would leave them.
+  bool Holds(const GridRows& rows) const;
   void SetDataAlignment(int column, GridAlignment alignment);
   void SetHeadingAlignment(int column, GridAlignment alignment);
 
@@ -52,7 +55,7 @@ class ResultGridWidget : public QTableView {
  public:
   // Every column starts this wide and every row this high, in twips; screens
   // widen each column by a fixed number of twips from it.
-  static constexpr int kDefaultColumnWidthTwips = 555;
+  static constexpr int kDefaultColumnWidthTwips = kDefaultGridColumnWidthTwips;
   static constexpr int kDefaultRowHeightTwips = 225;
 
   explicit ResultGridWidget(QWidget* parent = nullptr);
@@ -65,6 +68,7 @@ class ResultGridWidget : public QTableView {
   QString Text(int row, int column) const { return model_.Text(row, column); }
   // Counts and every text at once, rows[r][c] being row r, column c.
   void SetAll(const GridRows& rows);
+  bool Holds(const GridRows& rows) const { return model_.Holds(rows); }
   // Empties every cell below the heading row.
   void ClearData() { model_.ClearData(); }
 

@@ -18,7 +18,20 @@
 #include <sstream>
 #include <string>
 
+#include "base/screen_host.hpp"
+
 namespace zephora::testing {
+
+// A navigator that only counts what a screen asked of it.
+class RecordingHost : public ScreenHost {
+ public:
+  void ExitToMenu() override { ++exits; }
+  void OpenChart() override { ++charts; }
+  void CloseChart() override { ++chartsClosed; }
+  int exits = 0;
+  int charts = 0;
+  int chartsClosed = 0;
+};
 
 // Runs the deferred deletions that a screen's Exit asked for.
 inline void ProcessDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

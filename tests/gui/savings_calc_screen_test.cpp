@@ -17,20 +17,14 @@
 #include <memory>
 
 #include "base/number_text.hpp"
+#include "gui_fixtures.hpp"
 #include "invest/year_save_dialog.hpp"
 #include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {
 
-class RecordingHost : public ScreenHost {
- public:
-  void ExitToMenu() override { ++exits; }
-  void OpenChart() override { ++charts; }
-  void CloseChart() override {}
-  int exits = 0;
-  int charts = 0;
-};
+using testing::RecordingHost;
 
 Currency C(const char* text) { return *ReadCurrency(text); }
 

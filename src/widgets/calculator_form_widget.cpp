@@ -1,0 +1,222 @@
+#include "widgets/calculator_form_widget.hpp"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "printing/report_skeleton.hpp"
+#include "printing/text_pages.hpp"
+#include "widgets/buttons_qt.hpp"
+#include "widgets/colours_qt.hpp"
+#include "widgets/labels_qt.hpp"
+
+namespace zephora {
+namespace {
+
+QRect Place(const TwipsPlace& place) { return TwipsRect(place.left, place.top, place.width, place.height); }
+
+// A field's label: its caption wraps where its blanks run out of room.
+QLabel* CaptionLabel(QWidget* parent, const char* caption, const TwipsPlace& place, const char* name = nullptr) {
+  QLabel* label = CyanLabel(parent, QString::fromLatin1(caption), Place(place), name);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const FormButton& spec) {
+  auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
+  button->setObjectName(spec.name);
+  button->setGeometry(Place(spec.place));
+  button->setAutoDefault(true);  // Enter on a focused button presses it
+  return button;
+}
+
+// A yellow line edit or editable combo box.
+QWidget* EntryControl(QWidget* parent, FieldControl kind, const TwipsPlace& place) {
+  if (kind == FieldControl::LineEdit) {
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(Place(place));
+    Paint(*edit, QPalette::Base, kYellow);
+    return edit;
+  }
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(true);
+  combo->setGeometry(Place(place));
+  Paint(*combo, QPalette::Base, kYellow);
+  Paint(*combo->lineEdit(), QPalette::Base, kYellow);
+  return combo;
+}
+
+}  // namespace
+
+CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDeclaration& declaration,
+                               SessionState& state, UiServices& ui, ScreenHost& host, QWidget* parent)
+    : FullScreenForm(parent), state_(state), ui_(ui), host_(host), calculator_(calculator) {
+  setObjectName(declaration.formName);
+  QFont formFont = font();
+  formFont.setPointSize(declaration.fontPointSize);
+  setFont(formFont);
+
+  calculator_.LoadDefaults(state_);
+  setWindowTitle(QString::fromStdString(calculator_.Caption(state_)));
+
+  grid_ = new ResultGridWidget(this);
+  grid_->setObjectName(declaration.gridName);
+  grid_->setGeometry(Place(declaration.grid));
+
+  BuildStrip(declaration.strip);
+  BuildFields(declaration.fields);
+  BuildExtras(declaration.extras);
+
+  help_ = new QuickHelpPanel(this, state_, ui_);
+  help_->setObjectName(declaration.helpName);
+  help_->Attach(
+      {helpButton_, grid_, {printerButton_, graphButton_}, firstField_},
+      [this] { return calculator_.HelpText(state_); }, [this] { ResetResults(); });
+
+  SetUpGrid();
+
+  OnButtonClick(calcButton_, [this] { Calculate(); });
+  OnButtonClick(graphButton_, [this] { ShowGraph(); });
+  OnButtonClick(printerButton_, [this] { ToPrinter(); });
+  OnButtonClick(helpButton_, [this] { help_->Toggle(); });
+  OnButtonClick(exitButton_, [this] { ExitToMenu(); });
+
+  if (lastField_ != nullptr) {
+    setTabOrder(lastField_, calcButton_);
+  }
+}
+
+void CalculatorForm::BuildStrip(const ButtonStrip& strip) {
+  auto* frame = new QFrame(this);
+  frame->setFrameShape(QFrame::Box);
+  frame->setGeometry(Place(strip.frame));
+  exitButton_ = Button(this, strip.exit);
+  printerButton_ = Button(this, strip.printer);
+  graphButton_ = Button(this, strip.graph);
+  helpButton_ = Button(this, strip.help);
+  calcButton_ = Button(this, strip.calc);
+}
+
+void CalculatorForm::BuildFields(const std::vector<FormField>& fields) {
+  const std::vector<FieldSpec> specs = calculator_.Fields(state_);
+  for (const FormField& field : fields) {
+    const FieldSpec* spec = nullptr;
+    for (const FieldSpec& candidate : specs) {
+      if (std::string_view(candidate.name) == field.name) {
+        spec = &candidate;
+      }
+    }
+    if (spec == nullptr) {
+      throw std::logic_error(std::string("the calculator has no field ") + field.name);
+    }
+    CaptionLabel(this, field.label, field.labelPlace);
+    QWidget* control = EntryControl(this, field.control, field.fieldPlace);
+    auto* entry = new EntryField(control, *spec, state_, ui_, [this] { ResetResults(); });
+    entry->ShowText(QString::fromStdString(calculator_.LoadTimeText(state_, *spec)));
+    fields_[field.name] = entry;
+    if (lastField_ != nullptr) {
+      setTabOrder(lastField_, control);
+    } else {
+      firstField_ = control;
+    }
+    lastField_ = control;
+  }
+}
+
+void CalculatorForm::BuildExtras(const std::vector<ExtraControl>& extras) {
+  for (const ExtraControl& extra : extras) {
+    switch (extra.kind) {
+      case ExtraKind::CyanLabel:
+        CaptionLabel(this, extra.caption, extra.place, extra.name);
+        break;
+      case ExtraKind::Button:
+        Button(this, FormButton{extra.name, extra.caption, extra.place});
+        break;
+      case ExtraKind::Option: {
+        auto* option = new QRadioButton(QString::fromLatin1(extra.caption), this);
+        option->setObjectName(extra.name);
+        option->setGeometry(Place(extra.place));
+        break;
+      }
+    }
+  }
+}
+
+void CalculatorForm::SetUpGrid() {
+  const GridLayout layout = calculator_.Grid(state_);
+  grid_->SetAll(calculator_.GridTexts(state_));
+  grid_->SetColumns(static_cast<int>(layout.columns.size()));
+  grid_->SetRowHeightTwips(0, layout.headingRowHeightTwips);
+  for (int c = 0; c < grid_->Columns(); ++c) {
+    const GridColumn& column = layout.columns[static_cast<std::size_t>(c)];
+    grid_->SetColumnWidthTwips(c, column.widthTwips);
+    grid_->SetDataAlignment(c, column.data);
+    grid_->SetHeadingAlignment(c, column.heading);
+  }
+}
+
+void CalculatorForm::ShowGridTexts() {
+  grid_->SetAll(calculator_.GridTexts(state_));
+  grid_->CollapseSelection();
+}
+
+void CalculatorForm::ResetResults() { ResetStandardResults(); }
+
+void CalculatorForm::ResetStandardResults() {
+  StandardResetResults(state_, *help_, [this] {
+    calculator_.ForgetResults(state_);
+    // Rows the calculator keeps (comparison rows) stay on the grid as they
+    // stand, selection and scrolling included; a grid that lost its results
+    // is shown again without them.
+    const GridRows kept = calculator_.GridTexts(state_);
+    if (!grid_->Holds(kept)) {
+      grid_->SetAll(kept);
+    }
+  });
+}
+
+void CalculatorForm::Calculate() {
+  state_.HelpShown = 0;
+  ResetResults();
+  state_.EditFlag = 0;  // the fields show their stored values again
+  const CalcOutcome outcome = calculator_.Calculate(state_);
+  ShowGridTexts();
+  ShowMessages(ui_, outcome.messages);
+}
+
+void CalculatorForm::ShowGraph() {
+  if (state_.ResultRowCount == 0) {
+    ui_.ShowMessage("No Data to work with. Calculate.", "Advisory");
+    return;
+  }
+  state_.ChartSource = calculator_.Chart(state_);
+  host_.OpenChart();
+}
+
+void CalculatorForm::ToPrinter() {
+  if (!calculator_.HasReport()) {
+    return;
+  }
+  if (state_.ResultRowCount == 0) {
+    ui_.ShowMessage(kNoDataToPrintMessage.text, kNoDataToPrintMessage.title);
+    return;
+  }
+  // The header dialog and the printer font come first; a cancelled header prints nothing.
+  TextPages job;
+  if (calculator_.PrintReport(state_, ui_, job)) {
+    ui_.PrintPages(job);
+  }
+}
+
+void CalculatorForm::ExitToMenu() {
+  calculator_.Release(state_);
+  AllowClose();
+  host_.ExitToMenu();
+}
+
+}  // namespace zephora

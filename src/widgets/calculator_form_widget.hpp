@@ -1,0 +1,151 @@
+// The form every calculator screen stands on: entry fields under their cyan
+// labels down the left, the result grid on the right with the Quick Help
+// panel in its place, and the strip of five buttons along the bottom. A screen
+// declares where its controls stand; the Calculator it owns says what the
+// fields are, what the grid shows, and what Calculate, Show Graph, To Printer,
+// Quick Help and Exit do. The form builds the controls, shows the load-time
+// texts and ties each button to its calculator verb.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "base/outcome.hpp"
+#include "base/screen_host.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
+#include "calculator/calculator.hpp"
+#include "fields/entry_field_widget.hpp"
+#include "widgets/forms_qt.hpp"
+#include "widgets/grid_widget.hpp"
+#include "widgets/quick_help_widget.hpp"
+
+class QPushButton;
+
+namespace zephora {
+
+// A place on the form in twips: left, top, width, height.
+struct TwipsPlace {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The control an entry field is typed into.
+enum class FieldControl { ComboBox, LineEdit };
+
+// One entry field of Calculator::Fields() on the form. The label's caption is
+// shown as it stands: its runs of blanks make it wrap inside the label.
+struct FormField {
+  const char* name;
+  const char* label;
+  TwipsPlace labelPlace;
+  TwipsPlace fieldPlace;
+  FieldControl control = FieldControl::ComboBox;
+};
+
+struct FormButton {
+  const char* name;
+  const char* caption;
+  TwipsPlace place;
+};
+
+// The bordered strip along the bottom and its five buttons.
+struct ButtonStrip {
+  TwipsPlace frame;
+  FormButton exit;     // "E&xit to Menu"
+  FormButton printer;  // "To &Printer"
+  FormButton graph;    // "&Show Graph"
+  FormButton help;     // "Quick &Help"
+  FormButton calc;     // "&Calculate"
+};
+
+// A control of the screen's own, built after the entry fields; the screen
+// gives it its action by name (Control<T>(name)) once the form stands.
+enum class ExtraKind { CyanLabel, Button, Option };
+struct ExtraControl {
+  ExtraKind kind;
+  const char* name;  // nullptr: a label nothing refers to
+  const char* caption;
+  TwipsPlace place;
+};
+
+struct CalculatorFormDeclaration {
+  const char* formName;
+  int fontPointSize;
+  std::vector<FormField> fields;  // top to bottom; Tab follows this order
+  const char* gridName;
+  TwipsPlace grid;
+  const char* helpName;  // the Quick Help panel, lying over the grid
+  ButtonStrip strip;
+  std::vector<ExtraControl> extras;
+};
+
+class CalculatorForm : public FullScreenForm {
+ public:
+  // Runs the calculator's load. `calculator` must outlive the form (a screen
+  // holds it in a base listed before the form: see CalculatorOwner).
+  CalculatorForm(Calculator& calculator, const CalculatorFormDeclaration& declaration, SessionState& state,
+                 UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
+
+  // The reset procedure every changed input runs: forget the results shown.
+  // The standard one closes the Quick Help panel, has the calculator forget
+  // its results (ForgetResults) and shows the grid as the calculator then has
+  // it; a screen with a reset of its own overrides it.
+  virtual void ResetResults();
+
+  void Calculate();
+  void ShowGraph();
+  void ToPrinter();
+  void ExitToMenu();
+
+  EntryField& Field(const std::string& name) { return *fields_.at(name); }
+  ResultGridWidget& Grid() { return *grid_; }
+  QuickHelpPanel& Help() { return *help_; }
+  // A control of the form by its objectName (an extra control, a button).
+  template <typename T>
+  T& Control(const char* name) const {
+    return *findChild<T*>(QString::fromLatin1(name));
+  }
+
+ protected:
+  // The standard reset: for a screen's own reset to build on.
+  void ResetStandardResults();
+  // The grid's texts as the calculator has them, the selection on the first data cell.
+  void ShowGridTexts();
+
+  SessionState& state_;
+  UiServices& ui_;
+  ScreenHost& host_;
+
+ private:
+  void BuildStrip(const ButtonStrip& strip);
+  void BuildFields(const std::vector<FormField>& fields);
+  void BuildExtras(const std::vector<ExtraControl>& extras);
+  void SetUpGrid();
+
+  Calculator& calculator_;
+  std::map<std::string, EntryField*> fields_;
+  QWidget* firstField_ = nullptr;
+  QWidget* lastField_ = nullptr;
+  ResultGridWidget* grid_ = nullptr;
+  QuickHelpPanel* help_ = nullptr;
+  QPushButton* exitButton_ = nullptr;
+  QPushButton* printerButton_ = nullptr;
+  QPushButton* graphButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
+  QPushButton* calcButton_ = nullptr;
+};
+
+// The calculator a screen owns. Listed as the screen's first base, before
+// CalculatorForm, it is built before the form loads it and outlives the form.
+template <typename C>
+struct CalculatorOwner {
+  C calculator;
+};
+
+}  // namespace zephora
