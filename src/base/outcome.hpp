@@ -46,6 +46,15 @@ CalcOutcome RunGuarded(Body&& body) {
 // being the heading row. Screens copy them; the command-line companion prints them.
 using GridRows = std::vector<std::vector<std::string>>;
 
+// Empties every cell below the heading row; the grid keeps its size.
+inline void ClearGridData(GridRows& grid) {
+  for (std::size_t r = 1; r < grid.size(); ++r) {
+    for (auto& cell : grid[r]) {
+      cell.clear();
+    }
+  }
+}
+
 // How a grid column sets its texts.
 enum class GridAlignment { Right = 1, Centre = 2 };
 

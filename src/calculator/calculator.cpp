@@ -1,5 +1,7 @@
 #include "calculator/calculator.hpp"
 
+#include <algorithm>
+
 namespace zephora {
 
 std::string Calculator::LoadTimeText(const SessionState& state, const FieldSpec& field) const {
@@ -7,6 +9,33 @@ std::string Calculator::LoadTimeText(const SessionState& state, const FieldSpec&
     return {};
   }
   return FormatFieldValue(field.kind, state.InputValues[field.element], field.mask, field.width, state.CurrencySymbol);
+}
+
+GridLayout WidenedGridLayout(int headingRowHeightTwips, const std::vector<int>& extraWidths, int centredColumns) {
+  GridLayout layout{headingRowHeightTwips, {}};
+  for (std::size_t c = 0; c < extraWidths.size(); ++c) {
+    const bool centred = static_cast<int>(c) < centredColumns;
+    layout.columns.push_back(GridColumn{kDefaultGridColumnWidthTwips + extraWidths[c],
+                                        centred ? GridAlignment::Centre : GridAlignment::Right});
+  }
+  return layout;
+}
+
+std::string HelpTextOfLines(const std::vector<HelpLine>& lines) {
+  int lastLine = 0;
+  for (const auto& line : lines) {
+    lastLine = std::max(lastLine, line.number);
+  }
+  std::vector<std::string> texts(static_cast<std::size_t>(lastLine));
+  for (const auto& line : lines) {
+    texts[static_cast<std::size_t>(line.number - 1)] = line.text;
+  }
+  std::string text;
+  for (const auto& line : texts) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
 }
 
 }  // namespace zephora

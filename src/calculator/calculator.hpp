@@ -31,6 +31,20 @@ struct GridLayout {
   std::vector<GridColumn> columns;
 };
 
+// The usual grid: every column the default width widened by its extra twips,
+// the first `centredColumns` columns' data centred and the others' right-aligned,
+// every heading centred.
+GridLayout WidenedGridLayout(int headingRowHeightTwips, const std::vector<int>& extraWidths, int centredColumns);
+
+// A Quick Help text laid out by line number (from 1): lines not given stay
+// empty, so that the example figures stand level with their fields. Every
+// line ends with a carriage return and a line feed.
+struct HelpLine {
+  int number;
+  std::string text;
+};
+std::string HelpTextOfLines(const std::vector<HelpLine>& lines);
+
 class Calculator {
  public:
   virtual ~Calculator() = default;
@@ -76,6 +90,29 @@ class Calculator {
 
   // Exit: the tables released and the shared counters back to 0.
   virtual void Release(SessionState& state) { ReleaseTablesOnExit(state, Screen()); }
+};
+
+// A calculator that keeps its grid's texts as the last load, reset or
+// Calculate left them: the headings and, after a completed Calculate, the rows.
+class KeptGridCalculator : public Calculator {
+ public:
+  void ForgetResults(SessionState& /*state*/) override { ClearGridData(grid_); }
+  GridRows GridTexts(const SessionState& /*state*/) const override { return grid_; }
+
+ protected:
+  using Engine = CalcOutcome (*)(SessionState&);
+  using GridOf = GridRows (*)(const SessionState&);
+  // Calculate: the engine, then the grid of its rows when it completed, or
+  // the empty grid when it refused.
+  CalcOutcome CalculateAndShow(SessionState& state, Engine engine, GridOf rows, GridOf emptyGrid) {
+    state.HelpShown = 0;
+    state.EditFlag = 0;
+    const CalcOutcome outcome = engine(state);
+    grid_ = outcome.completed ? rows(state) : emptyGrid(state);
+    return outcome;
+  }
+
+  GridRows grid_;
 };
 
 }  // namespace zephora

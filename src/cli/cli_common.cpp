@@ -1,30 +1,8 @@
 #include "cli/cli_common.hpp"
 
 #include <ostream>
-#include <sstream>
-
-#include "base/number_text.hpp"
 
 namespace zephora::cli {
-
-std::optional<std::pair<std::string, std::string>> SplitAssignment(const std::string& argument) {
-  const auto equals = argument.find('=');
-  if (equals == std::string::npos || equals == 0) {
-    return std::nullopt;
-  }
-  return std::make_pair(argument.substr(0, equals), argument.substr(equals + 1));
-}
-
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) {
-    words.push_back(word);
-  }
-  return words;
-}
-
-std::optional<Currency> FieldValue(const std::string& text) { return ReadCurrency(text); }
 
 void PrintGridRows(std::ostream& out, const GridRows& rows) {
   std::size_t last = 0;
@@ -49,7 +27,11 @@ void PrintGridRows(std::ostream& out, const GridRows& rows) {
 
 void PrintMessages(std::ostream& out, const std::vector<Message>& messages) {
   for (const auto& message : messages) {
-    out << "MESSAGE " << message.title << ": " << message.text << '\n';
+    std::string text = message.text;
+    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+      text.erase(at, 1);
+    }
+    out << "MESSAGE " << message.title << ": " << text << '\n';
   }
 }
 

@@ -1,33 +1,28 @@
-// Helpers shared by the subcommands of zephora-cli.
+// What every subcommand of zephora-cli shares: its arguments, its exit codes
+// and how it prints a grid and the message boxes a run showed.
 #pragma once
 
 #include <iosfwd>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/outcome.hpp"
-#include "base/values.hpp"
 
 namespace zephora::cli {
 
 using Args = std::vector<std::string>;
 
-// Exit code for bad arguments; the caller has written a usage line to stderr.
+// Exit codes: a result was printed (a refused Calculate included: its message
+// says so); a file could not be loaded or saved; the arguments were wrong.
+inline constexpr int kDone = 0;
+inline constexpr int kFileFailed = 1;
 inline constexpr int kUsageError = 2;
-
-// Splits "name=value" into its two halves; nullopt without "=".
-std::optional<std::pair<std::string, std::string>> SplitAssignment(const std::string& argument);
-// Splits a --run/--entry text of blank-separated name=value items.
-std::vector<std::string> SplitWords(const std::string& text);
-// The number a typed field would store for this text; nullopt beyond the currency range.
-std::optional<Currency> FieldValue(const std::string& text);
 
 // Prints grid rows 1 up to the last row that has a non-empty cell, one line a
 // row, cells separated by a tab.
 void PrintGridRows(std::ostream& out, const GridRows& rows);
-// "MESSAGE <title>: <text>" for each message box.
+// "MESSAGE <title>: <text>" for each message box; the lines of a box's text
+// end with a plain line end.
 void PrintMessages(std::ostream& out, const std::vector<Message>& messages);
 
 }  // namespace zephora::cli

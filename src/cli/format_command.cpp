@@ -5,6 +5,7 @@
 #include "base/format.hpp"
 #include "base/number_text.hpp"
 #include "cli/cli_commands.hpp"
+#include "cli/command_line.hpp"
 
 namespace zephora::cli {
 namespace {
@@ -23,34 +24,47 @@ std::optional<double> ParseNumberArgument(const std::string& text) {
   }
 }
 
+// Reads the two operands of a format subcommand; an exit code when it cannot go on.
+std::optional<int> ReadValueAndMask(const Args& args, const Usage& usage, CommandLine& parsed, std::ostream& out,
+                                    std::ostream& err) {
+  if (auto exitCode = ReadCommandLine(args, usage, parsed, out, err)) {
+    return exitCode;
+  }
+  if (parsed.operands.size() != 2) {
+    return UsageError(err, usage, "takes two arguments, not " + std::to_string(parsed.operands.size()));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunFormatCommand(const Args& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: zephora-cli format VALUE MASK\n";
-    return kUsageError;
+  static const Usage kUsage{"format", {}, "VALUE MASK", {"prints VALUE with the display format MASK"}};
+  CommandLine parsed;
+  if (auto exitCode = ReadValueAndMask(args, kUsage, parsed, out, err)) {
+    return *exitCode;
   }
-  const auto value = ParseNumberArgument(args[0]);
+  const auto value = ParseNumberArgument(parsed.operands[0]);
   if (!value) {
-    err << "zephora-cli format: not a number: " << args[0] << "\n";
-    return kUsageError;
+    return UsageError(err, kUsage, "not a number: " + parsed.operands[0]);
   }
-  out << Format(*value, args[1]) << '\n';
-  return 0;
+  out << Format(*value, parsed.operands[1]) << '\n';
+  return kDone;
 }
 
 int RunFormatDateCommand(const Args& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: zephora-cli format-date YYYY-MM-DD MASK\n";
-    return kUsageError;
+  static const Usage kUsage{"format-date", {}, "YYYY-MM-DD MASK", {"prints the date with the display format MASK"}};
+  CommandLine parsed;
+  if (auto exitCode = ReadValueAndMask(args, kUsage, parsed, out, err)) {
+    return *exitCode;
   }
-  const auto date = ParseDate(args[0]);
-  if (!date || args[0].size() != 10 || args[0][4] != '-') {
-    err << "zephora-cli format-date: not a date in the form YYYY-MM-DD: " << args[0] << "\n";
-    return kUsageError;
+  const std::string& text = parsed.operands[0];
+  const auto date = ParseDate(text);
+  if (!date || text.size() != 10 || text[4] != '-') {
+    return UsageError(err, kUsage, "not a date in the form YYYY-MM-DD: " + text);
   }
-  out << Format(*date, args[1]) << '\n';
-  return 0;
+  out << Format(*date, parsed.operands[1]) << '\n';
+  return kDone;
 }
 
 }  // namespace zephora::cli

@@ -1,8 +1,8 @@
 // zephora-cli: the program's calculations without a screen.
 #include <iostream>
+#include <string>
 #include <string_view>
 
-#include "base/dates.hpp"
 #include "cli/cli_commands.hpp"
 
 namespace {
@@ -31,27 +31,33 @@ constexpr CommandEntry kCommands[] = {
 };
 // clang-format on
 
-int Usage() {
-  std::cerr << "usage: zephora-cli COMMAND [ARGUMENTS]\ncommands:";
-  for (const auto& command : kCommands) {
-    std::cerr << ' ' << command.name;
+int Usage(std::ostream& to, std::string_view problem) {
+  if (!problem.empty()) {
+    to << "zephora-cli: " << problem << '\n';
   }
-  std::cerr << '\n';
-  return zephora::cli::kUsageError;
+  to << "usage: zephora-cli COMMAND [ARGUMENTS]   (zephora-cli COMMAND --help for its own)\n  commands:";
+  for (const auto& command : kCommands) {
+    to << ' ' << command.name;
+  }
+  to << '\n';
+  return problem.empty() ? zephora::cli::kDone : zephora::cli::kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    return Usage();
+    return Usage(std::cerr, "no command");
   }
   const std::string_view name = argv[1];
+  if (name == "--help") {
+    return Usage(std::cout, "");
+  }
   const Args args(argv + 2, argv + argc);
   for (const auto& command : kCommands) {
     if (command.name == name) {
       return command.run(args, std::cout, std::cerr);
     }
   }
-  return Usage();
+  return Usage(std::cerr, "unknown command " + std::string(name));
 }

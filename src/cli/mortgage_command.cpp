@@ -1,55 +1,29 @@
-// zephora-cli mortgage / mortgage-chart: the mortgage and loan calculator on a
-// fresh screen with its defaults, the inputs typed as the fields take them.
+// zephora-cli mortgage / mortgage-chart: the mortgage and loan calculator,
+// its lists picked by name, its dialogs (days in the year, additional
+// payments, the first payment's date) filled as a user fills them.
 #include <algorithm>
 #include <cctype>
-#include <iostream>
-#include <map>
+#include <ostream>
 
-#include "base/dates.hpp"
 #include "base/format.hpp"
 #include "base/number_text.hpp"
 #include "charts/mortgage_chart_series.hpp"
+#include "cli/calculator_runner.hpp"
 #include "cli/cli_commands.hpp"
 #include "mortgage/additional_payments.hpp"
-#include "mortgage/amortisation_engine.hpp"
+#include "mortgage/mortgage_calculator.hpp"
 #include "mortgage/mortgage_choices.hpp"
 #include "mortgage/mortgage_defaults.hpp"
-#include "mortgage/mortgage_grid.hpp"
 #include "mortgage/payment_dates.hpp"
 
 namespace zephora::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zephora-cli mortgage|mortgage-chart [--kind mortgage|loan] [--view annual|all]\n"
-    "       [--first-payment YYYY-MM-DD] principal=AMOUNT rate=PERCENT term=YEARS|MONTHS\n"
-    "       compounding=Monthly|Bimonthly|Quarterly|Semiannual|Annual\n"
-    "       frequency=Monthly|Semimonthly|2Weeks|1Week|BiweeklyAcc|WeeklyAcc\n"
-    "       days=365.25|365|364|363|362|361|360 extra=YEAR:AMOUNT,...\n";
-
-const std::map<std::string, std::size_t> kCompoundingNames = {
-    {"Monthly", 0}, {"Bimonthly", 1}, {"Quarterly", 2}, {"Semiannual", 3}, {"Annual", 4}};
-const std::map<std::string, std::size_t> kFrequencyNames = {{"Monthly", 0}, {"Semimonthly", 1}, {"2Weeks", 2},
-                                                            {"1Week", 3},   {"BiweeklyAcc", 4}, {"WeeklyAcc", 5}};
-
-// The text a field holds after these keys were typed: the keys its filter drops are not taken.
-std::string Typed(const std::string& text, int (*filter)(int)) {
-  std::string kept;
-  for (const char ch : text) {
-    if (filter(static_cast<unsigned char>(ch)) != 0) {
-      kept.push_back(ch);
-    }
-  }
-  return kept;
-}
+using Values = std::vector<std::string>;
+using Problem = std::optional<std::string>;
 
 bool AllDigits(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
-}
-
-bool IsoDateShape(const std::string& text) {
-  return text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
-         AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
 }
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
@@ -65,179 +39,143 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
   }
 }
 
-struct MortgageRun {
-  SessionState state;
-  MortgageResults results;
-  CalcOutcome outcome;
-  std::vector<Message> messages;  // every message box, in order
-};
+// A list item by the letters and digits of its text: "2Weeks" for "      2 Weeks".
+std::string ItemName(const std::string& item) {
+  std::string name;
+  for (const char ch : item) {
+    if (std::isalnum(static_cast<unsigned char>(ch))) name.push_back(ch);
+  }
+  return name;
+}
 
-// Reads the arguments and runs Calculate; false (with a message on err) on bad arguments.
-bool RunMortgage(const Args& args, const char* command, MortgageRun& run, std::ostream& err) {
-  auto usageError = [&](const std::string& what) {
-    err << "zephora-cli " << command << ": " << what << "\n" << kUsage;
-    return false;
+// A pick from a list that takes no typing, then leaving it.
+RunStep PickFromList(const char* control) {
+  return [control](CalculatorRun& run, const Values& values) -> Problem {
+    for (const auto& field : run.calculator.Fields(run.state)) {
+      if (std::string_view(field.name) != control) continue;
+      for (const auto& item : field.listItems) {
+        if (ItemName(item) == values.front()) {
+          LeaveField(field, run.state, item, true);
+          return std::nullopt;
+        }
+      }
+    }
+    return "no such item in the list: " + values.front();
   };
-  Int16 kind = kMortgageKind;
-  bool allView = false;
-  std::optional<std::string> firstPayment;
-  std::map<std::string, std::string> inputs;
-  for (std::size_t a = 0; a < args.size(); ++a) {
-    const std::string& arg = args[a];
-    if (arg == "--kind" || arg == "--view" || arg == "--first-payment") {
-      if (a + 1 >= args.size()) {
-        return usageError(arg + " needs a value");
-      }
-      const std::string& value = args[++a];
-      if (arg == "--kind") {
-        if (value != "mortgage" && value != "loan") {
-          return usageError("--kind is mortgage or loan");
-        }
-        kind = value == "loan" ? kLoanKind : kMortgageKind;
-      } else if (arg == "--view") {
-        if (value != "annual" && value != "all") {
-          return usageError("--view is annual or all");
-        }
-        allView = value == "all";
-      } else {
-        if (!IsoDateShape(value)) {
-          return usageError("--first-payment takes a date as YYYY-MM-DD");
-        }
-        firstPayment = value;
-      }
+}
+
+Problem SetDays(CalculatorRun& run, const Values& values) {
+  const auto found = std::find(kDayCountCaptions.begin(), kDayCountCaptions.end(), values.front());
+  if (found == kDayCountCaptions.end()) {
+    return "days is one of 365.25 365 364 363 362 361 360: " + values.front();
+  }
+  SetDayCount(run.state, static_cast<Int16>(found - kDayCountCaptions.begin()));
+  return std::nullopt;
+}
+
+// Each YEAR:AMOUNT is typed into the additional-payments dialog, then OK.
+Problem AddPayments(CalculatorRun& run, const Values& values) {
+  AdditionalPaymentsEntry dialog(run.state);
+  for (const std::string& item : SplitAt(values.front(), ',')) {
+    const auto parts = SplitAt(item, ':');
+    if (parts.size() != 2 || parts[0].empty() || !AllDigits(parts[0]) || parts[0].size() > 4 ||
+        parts[1].find_first_not_of("0123456789.") != std::string::npos || !ReadCurrency(parts[1])) {
+      return "extra takes YEAR:AMOUNT items separated by commas: " + item;
+    }
+    if (const auto refused = dialog.LeaveYearField(parts[0])) {
+      run.messages.push_back(*refused);
       continue;
     }
-    const auto assignment = SplitAssignment(arg);
-    static const std::vector<std::string> kNames = {"principal", "rate", "term", "compounding",
-                                                    "frequency", "days", "extra"};
-    if (!assignment || std::find(kNames.begin(), kNames.end(), assignment->first) == kNames.end()) {
-      return usageError("unknown argument: " + arg);
+    bool stored = false;
+    if (const auto refused = dialog.LeaveAmountField(parts[0], parts[1], stored)) {
+      run.messages.push_back(*refused);
     }
-    inputs[assignment->first] = assignment->second;
   }
+  dialog.Ok();
+  return std::nullopt;
+}
 
-  SessionState& state = run.state;
-  state.CurrencySymbol = "$";
-  state.TodayText = ShortDateText(Today());
-  LoadMortgageDefaults(state, kind);
-  if (allView) {
-    state.ScreenMode = 2;
-  }
+bool IsoDateShape(const std::string& text) {
+  return text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
+         AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
+}
 
-  // The three entry fields, in the order Enter moves through them.
-  for (const auto& [name, element] : {std::pair{"principal", 1}, std::pair{"rate", 2}}) {
-    if (const auto it = inputs.find(name); it != inputs.end()) {
-      const auto value = FieldValue(Typed(it->second, FilterNumberKey));
-      if (!value) {
-        return usageError(std::string(name) + " is beyond the range of an amount: " + it->second);
-      }
-      state.InputValues[element] = *value;
-    }
+// "View payment date": the dialog's date field, left as typed.
+Problem SetFirstPayment(CalculatorRun& run, const Values& values) {
+  if (!IsoDateShape(values.front())) {
+    return "--first-payment takes a date as YYYY-MM-DD: " + values.front();
   }
-  if (const auto it = inputs.find("term"); it != inputs.end()) {
-    const std::string typed = Typed(it->second, FilterDigitKey);
-    if (typed.size() > 6) {
-      return usageError("term is too long: " + it->second);
-    }
-    const TermEntry entry = LeaveTermField(state, typed);
-    if (entry.message) {
-      run.messages.push_back(*entry.message);
-    }
-  }
+  run.state.DateView = 1;
+  const FieldLeave leave = LeaveFirstPaymentDateField(run.state, values.front());
+  run.messages.insert(run.messages.end(), leave.messages.begin(), leave.messages.end());
+  return std::nullopt;
+}
 
-  MortgageChoices choices;
-  if (const auto it = inputs.find("compounding"); it != inputs.end()) {
-    const auto found = kCompoundingNames.find(it->second);
-    if (found == kCompoundingNames.end()) {
-      return usageError("unknown compounding: " + it->second);
-    }
-    choices.compounding = kCompoundingTexts[found->second];
-  }
-  if (const auto it = inputs.find("frequency"); it != inputs.end()) {
-    const auto found = kFrequencyNames.find(it->second);
-    if (found == kFrequencyNames.end()) {
-      return usageError("unknown frequency: " + it->second);
-    }
-    choices.frequency = kFrequencyTexts[found->second];
-  }
-  if (const auto it = inputs.find("days"); it != inputs.end()) {
-    const auto found = std::find(kDayCountCaptions.begin(), kDayCountCaptions.end(), it->second);
-    if (found == kDayCountCaptions.end()) {
-      return usageError("days is one of 365.25 365 364 363 362 361 360: " + it->second);
-    }
-    SetDayCount(state, static_cast<Int16>(found - kDayCountCaptions.begin()));
-  }
-
-  if (const auto it = inputs.find("extra"); it != inputs.end()) {
-    // Each YEAR:AMOUNT is typed into the additional-payments dialog, then OK.
-    AdditionalPaymentsEntry dialog(state);
-    for (const std::string& item : SplitAt(it->second, ',')) {
-      const auto parts = SplitAt(item, ':');
-      if (parts.size() != 2 || parts[0].empty() || !AllDigits(parts[0]) || parts[0].size() > 4 ||
-          parts[1].find_first_not_of("0123456789.") != std::string::npos || !ReadCurrency(parts[1])) {
-        return usageError("extra takes YEAR:AMOUNT items separated by commas: " + item);
-      }
-      if (const auto refused = dialog.LeaveYearField(parts[0])) {
-        run.messages.push_back(*refused);
-        continue;
-      }
-      bool stored = false;
-      if (const auto refused = dialog.LeaveAmountField(parts[0], parts[1], stored)) {
-        run.messages.push_back(*refused);
-      }
-    }
-    dialog.Ok();
-  }
-
-  if (firstPayment) {
-    state.DateView = 1;
-    const DateFieldResult entry = LeaveFirstPaymentDateField(state, *firstPayment);
-    if (entry.message) {
-      run.messages.push_back(*entry.message);
-    }
-  }
-
-  run.outcome = CalculateMortgage(state, choices, run.results);
-  run.messages.insert(run.messages.end(), run.outcome.messages.begin(), run.outcome.messages.end());
-  return true;
+CalculatorCommand MortgageCommand(std::string_view name) {
+  return CalculatorCommand{
+      name,
+      [] { return std::make_unique<MortgageCalculator>(); },
+      {
+          {{"--kind", "mortgage|loan"},
+           true,
+           [](CalculatorRun& run, const Values& values) -> Problem {
+             run.state.LoanKind = values.front() == "loan" ? kLoanKind : kMortgageKind;
+             return std::nullopt;
+           }},
+          {{"--view", "annual|all"},
+           false,
+           [](CalculatorRun& run, const Values& values) -> Problem {
+             run.state.ScreenMode = values.front() == "all" ? 2 : 1;
+             return std::nullopt;
+           }},
+          {{"--first-payment", "YYYY-MM-DD"}, false, SetFirstPayment},
+      },
+      {
+          {"compounding", "Monthly|Bimonthly|Quarterly|Semiannual|Annual", PickFromList("Comperiod")},
+          {"frequency", "Monthly|Semimonthly|2Weeks|1Week|BiweeklyAcc|WeeklyAcc", PickFromList("FreqPmt")},
+          {"days", "365.25|365|364|363|362|361|360", SetDays},
+          {"extra", "YEAR:AMOUNT,...", AddPayments},
+      },
+  };
 }
 
 }  // namespace
 
 int RunMortgageCommand(const Args& args, std::ostream& out, std::ostream& err) {
-  MortgageRun run;
-  if (!RunMortgage(args, "mortgage", run, err)) {
-    return kUsageError;
-  }
-  PrintGridRows(out, MortgageGridRows(run.state, run.results));
-  PrintMessages(out, run.messages);
-  const MortgageResultBoxes boxes = MortgageResultTexts(run.state, run.results);
-  out << '\n';
-  out << "InDays\t" << boxes.InDays << '\n';
-  out << "PeriodicR\t" << boxes.PeriodicR << '\n';
-  out << "NumPmtsYear\t" << boxes.NumPmtsYear << '\n';
-  out << "EndMortYear\t" << boxes.EndMortYear << '\n';
-  out << "InMonthPI\t" << boxes.InMonthPI << '\n';
-  out << "AllPayments\t" << boxes.AllPayments << '\n';
-  out << "TotSavd\t" << boxes.TotSavd << '\n';
-  return 0;  // a refused Calculate is reported by its MESSAGE line, not by the exit code
+  static const CalculatorCommand kMortgage = [] {
+    CalculatorCommand command = MortgageCommand("mortgage");
+    // The seven figures above the grid.
+    command.afterMessages = [](CalculatorRun& run, std::ostream& out) {
+      const MortgageResultBoxes boxes = static_cast<MortgageCalculator&>(run.calculator).ResultBoxes(run.state);
+      out << '\n';
+      out << "InDays\t" << boxes.InDays << '\n';
+      out << "PeriodicR\t" << boxes.PeriodicR << '\n';
+      out << "NumPmtsYear\t" << boxes.NumPmtsYear << '\n';
+      out << "EndMortYear\t" << boxes.EndMortYear << '\n';
+      out << "InMonthPI\t" << boxes.InMonthPI << '\n';
+      out << "AllPayments\t" << boxes.AllPayments << '\n';
+      out << "TotSavd\t" << boxes.TotSavd << '\n';
+    };
+    return command;
+  }();
+  return RunCalculatorCommand(kMortgage, args, out, err);
 }
 
 int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& err) {
-  MortgageRun run;
-  if (!RunMortgage(args, "mortgage-chart", run, err)) {
-    return kUsageError;
-  }
-  if (run.outcome.completed) {
+  static const CalculatorCommand kMortgageChart = [] {
+    CalculatorCommand command = MortgageCommand("mortgage-chart");
     // Show Graph: the chart screen builds the series on loading.
-    run.state.ChartSource = ChartSource::Mortgage;
-    BuildMortgageChartSeries(run.state);
-    for (const auto& point : MortgageChartPointsShown(run.state)) {
-      out << NumberText(point.label) << '\t' << NumberText(point.value) << '\n';
-    }
-  }
-  PrintMessages(out, run.messages);
-  return 0;  // a refused Calculate is reported by its MESSAGE line, not by the exit code
+    command.results = [](CalculatorRun& run, std::ostream& out) {
+      if (!run.outcome.completed) return;
+      run.state.ChartSource = run.calculator.Chart(run.state);
+      BuildMortgageChartSeries(run.state);
+      for (const auto& point : MortgageChartPointsShown(run.state)) {
+        out << NumberText(point.label) << '\t' << NumberText(point.value) << '\n';
+      }
+    };
+    return command;
+  }();
+  return RunCalculatorCommand(kMortgageChart, args, out, err);
 }
 
 }  // namespace zephora::cli

@@ -10,6 +10,7 @@
 
 #include "base/dates.hpp"
 #include "cli/cli_commands.hpp"
+#include "cli/command_line.hpp"
 #include "trend/averages.hpp"
 #include "trend/record_operations.hpp"
 #include "trend/sort_extract.hpp"
@@ -18,27 +19,16 @@
 namespace zephora::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zephora-cli trend FILE.zph [--sort] [--extract LOW HIGH] [--save OUT.zph] [--averages]\n"
-    "                         [--units weeks|values] [--date-format M/d/yyyy|d/M/yyyy|yyyy-M-d]\n";
-
-struct Operation {
-  enum class Kind { Sort, Extract, Save };
-  Kind kind;
-  std::string first;
-  std::string second;
-};
-
-// Message boxes join their lines with CR LF; a terminal wants plain line ends.
-void Print(std::ostream& out, const CalcOutcome& outcome) {
-  std::vector<Message> messages = outcome.messages;
-  for (auto& message : messages) {
-    for (auto at = message.text.find("\r\n"); at != std::string::npos; at = message.text.find("\r\n", at)) {
-      message.text.erase(at, 1);
-    }
-  }
-  PrintMessages(out, messages);
-}
+const Usage kUsage{"trend",
+                   {{"--sort", "", true},
+                    {"--extract", "LOW HIGH", true},
+                    {"--save", "OUT.zph", true},
+                    {"--averages"},
+                    {"--units", "weeks|values"},
+                    {"--date-format", "FORM"}},
+                   "FILE.zph",
+                   {"--sort, --extract and --save run in the order given",
+                    "FORM: the short date form, as M/d/yyyy, d/M/yyyy or yyyy-M-d"}};
 
 CalcOutcome Extract(SessionState& state, const std::string& low, const std::string& high) {
   if (state.RecordCount == 0) {
@@ -72,77 +62,49 @@ CalcOutcome Save(SessionState& state, const std::string& path) {
 }  // namespace
 
 int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
-  std::string file;
-  std::vector<Operation> operations;
-  bool averages = false;
-  Int16 units = 0;
-  std::optional<ShortDateForm> dateForm;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasNext = i + 1 < args.size();
-    if (arg == "--sort") {
-      operations.push_back({Operation::Kind::Sort, "", ""});
-    } else if (arg == "--extract" && i + 2 < args.size()) {
-      operations.push_back({Operation::Kind::Extract, args[i + 1], args[i + 2]});
-      i += 2;
-    } else if (arg == "--save" && hasNext) {
-      operations.push_back({Operation::Kind::Save, args[++i], ""});
-    } else if (arg == "--averages") {
-      averages = true;
-    } else if (arg == "--units" && hasNext && (args[i + 1] == "weeks" || args[i + 1] == "values")) {
-      units = args[++i] == "values" ? 1 : 0;
-    } else if (arg == "--date-format" && hasNext) {
-      dateForm = ShortDateFormFromPattern(args[++i]);
-      if (!dateForm) {
-        err << "zephora-cli trend: not a short date form: " << args[i] << "\n" << kUsage;
-        return kUsageError;
-      }
-    } else if (arg.rfind("--", 0) != 0 && file.empty()) {
-      file = arg;
-    } else {
-      err << "zephora-cli trend: unexpected argument: " << arg << "\n" << kUsage;
-      return kUsageError;
+  CommandLine parsed;
+  if (auto exitCode = ReadCommandLine(args, kUsage, parsed, out, err)) {
+    return *exitCode;
+  }
+  if (parsed.operands.size() != 1) {
+    return UsageError(err, kUsage, "takes one trend data file");
+  }
+  if (const std::string* pattern = parsed.Value("--date-format")) {
+    const auto dateForm = ShortDateFormFromPattern(*pattern);
+    if (!dateForm) {
+      return UsageError(err, kUsage, "not a short date form: " + *pattern);
     }
-  }
-  if (file.empty()) {
-    err << kUsage;
-    return kUsageError;
-  }
-  if (dateForm) {
     SetShortDateForm(*dateForm);
   }
 
   SessionState state;
   state.CurrencySymbol = "$";
   InitialTrendReset(state);
-  int exitCode = 0;
-  const CalcOutcome loaded = LoadTrendDatabase(state, file);
-  Print(out, loaded);
+  int exitCode = kDone;
+  const CalcOutcome loaded = LoadTrendDatabase(state, parsed.operands.front());
+  PrintMessages(out, loaded.messages);
   if (!loaded.completed) {
-    exitCode = 1;
+    exitCode = kFileFailed;
   }
-  for (const auto& operation : operations) {
-    switch (operation.kind) {
-      case Operation::Kind::Sort:
-        Print(out, state.RecordCount == 0 ? CalcOutcome::Failed(kNoDataMessage) : SortRecords(state));
-        break;
-      case Operation::Kind::Extract:
-        Print(out, Extract(state, operation.first, operation.second));
-        break;
-      case Operation::Kind::Save: {
-        const CalcOutcome saved = Save(state, operation.first);
-        Print(out, saved);
-        if (!saved.completed && saved.messages != std::vector<Message>{kNoRecordsToSaveMessage}) {
-          exitCode = 1;
-        }
-        break;
+  for (const auto& operation : parsed.options) {
+    if (operation.name == "--sort") {
+      const CalcOutcome sorted = state.RecordCount == 0 ? CalcOutcome::Failed(kNoDataMessage) : SortRecords(state);
+      PrintMessages(out, sorted.messages);
+    } else if (operation.name == "--extract") {
+      PrintMessages(out, Extract(state, operation.values[0], operation.values[1]).messages);
+    } else if (operation.name == "--save") {
+      const CalcOutcome saved = Save(state, operation.values[0]);
+      PrintMessages(out, saved.messages);
+      if (!saved.completed && saved.messages != std::vector<Message>{kNoRecordsToSaveMessage}) {
+        exitCode = kFileFailed;
       }
     }
   }
   PrintGridRows(out, FillRecordGrid(state));
-  if (averages) {
-    state.AverageUnits = units;
-    Print(out, ComputeAndShowAverages(state));
+  if (parsed.Has("--averages")) {
+    const std::string* units = parsed.Value("--units");
+    state.AverageUnits = units != nullptr && *units == "values" ? 1 : 0;
+    PrintMessages(out, ComputeAndShowAverages(state).messages);
     for (const auto& name : AveragesLabelOrder()) {
       out << name << '\t' << state.AveragesLabels[name] << '\n';
     }

@@ -37,12 +37,7 @@ CalcOutcome InvestmentCalculator::Calculate(SessionState& state) { return Calcul
 
 GridLayout InvestmentCalculator::Grid(const SessionState& state) const {
   const SavingsGridLayout savings = SavingsGridLayoutFor(state.ScreenMode);
-  GridLayout layout{savings.headingRowHeight, {}};
-  for (int c = 0; c < savings.columns; ++c) {
-    layout.columns.push_back(GridColumn{kDefaultGridColumnWidthTwips + savings.extraWidths[static_cast<std::size_t>(c)],
-                                        c == 0 ? GridAlignment::Centre : GridAlignment::Right});
-  }
-  return layout;
+  return WidenedGridLayout(savings.headingRowHeight, savings.extraWidths, 1);
 }
 
 GridRows InvestmentCalculator::GridTexts(const SessionState& /*state*/) const { return planner_.Grid; }

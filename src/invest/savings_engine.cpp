@@ -195,14 +195,6 @@ GridRows SavingsGridSetUp(Int16 screenMode, int rowCount) {
   return grid;
 }
 
-void ClearGridData(GridRows& grid) {
-  for (std::size_t r = 1; r < grid.size(); ++r) {
-    for (auto& cell : grid[r]) {
-      cell.clear();
-    }
-  }
-}
-
 int PlanningGridRowCount(Int16 years) { return years + 4 <= 25 ? 25 : years + 4; }
 
 namespace {

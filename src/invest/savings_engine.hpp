@@ -87,9 +87,6 @@ SavingsGridLayout SavingsGridLayoutFor(Int16 screenMode);
 // A freshly set-up grid for the mode: headings in row 0, every data cell empty.
 GridRows SavingsGridSetUp(Int16 screenMode, int rowCount);
 
-// Empties every cell below the heading row.
-void ClearGridData(GridRows& grid);
-
 // Rows the planning grid gets for a term: 25, or N + 4 when that is more.
 int PlanningGridRowCount(Int16 years);
 

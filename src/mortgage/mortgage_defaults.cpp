@@ -1,5 +1,6 @@
 #include "mortgage/mortgage_defaults.hpp"
 
+#include "base/format.hpp"
 #include "base/number_text.hpp"
 #include "mortgage/mortgage_choices.hpp"
 
@@ -53,21 +54,30 @@ void LoadMortgageDefaults(SessionState& state, Int16 loanKind) {
   state.InputValues[3] = texts.defaultTerm;
 }
 
-TermEntry LeaveTermField(SessionState& state, std::string_view typed) {
-  TermEntry entry{std::string(typed), std::nullopt};
+FieldLeave LeaveTermField(SessionState& state, std::string_view typed, bool edited) {
+  FieldLeave leave{std::string(typed), {}};
   const bool loan = state.LoanKind == kLoanKind;
   const double limit = loan ? 480 : 40;
-  if (ReadNumber(entry.fieldText) > limit) {
-    entry.message =
-        loan ? Message{"Wrong entry, 480 Month limit.", "Help"} : Message{"Wrong entry, 40 Years limit.", "Help"};
-    entry.fieldText = loan ? "480" : "40";
+  if (ReadNumber(leave.text) > limit) {
+    leave.messages.push_back(loan ? Message{"Wrong entry, 480 Month limit.", "Help"}
+                                  : Message{"Wrong entry, 40 Years limit.", "Help"});
+    leave.text = loan ? "480" : "40";
+  }
+  if (!edited) {
+    return leave;
   }
   if (loan) {
-    state.InputValues[3] = ToCurrency(ReadNumber(entry.fieldText) / 12.0);
+    state.InputValues[3] = ToCurrency(ReadNumber(leave.text) / 12.0);
   } else {
-    state.InputValues[3] = ToCurrency(ReadNumber(entry.fieldText));
+    state.InputValues[3] = ToCurrency(ReadNumber(leave.text));
   }
-  return entry;
+  return leave;
+}
+
+std::string TermFieldText(const SessionState& state, int width) {
+  const Currency years = state.InputValues[3];
+  const Currency shown = state.LoanKind == kLoanKind ? Int16{12} * years : years;
+  return RightJustify(Format(shown, "###"), width);
 }
 
 }  // namespace zephora

@@ -11,6 +11,7 @@
 #include "base/outcome.hpp"
 #include "base/session_state.hpp"
 #include "base/values.hpp"
+#include "fields/field_spec.hpp"
 
 namespace zephora {
 
@@ -41,12 +42,13 @@ const MortgageKindTexts& TextsForKind(Int16 loanKind);
 void LoadMortgageDefaults(SessionState& state, Int16 loanKind);
 
 // Leaving the term field: first the limit (40 years, or 480 months for a
-// loan), which puts the limit into the field and gives its message; then the
-// term is stored in years (a loan's months / 12, to four decimals).
-struct TermEntry {
-  std::string fieldText;  // the text the field holds after the limit
-  std::optional<Message> message;
-};
-TermEntry LeaveTermField(SessionState& state, std::string_view typed);
+// loan), which puts the limit into the field and gives its message whether or
+// not the field was edited; then, when it was, the term is stored in years (a
+// loan's months / 12, to four decimals). The text is the field's after the limit.
+FieldLeave LeaveTermField(SessionState& state, std::string_view typed, bool edited = true);
+
+// The term as its field shows it: the years, or a loan's months, with the
+// mask "###" right-justified to the width.
+std::string TermFieldText(const SessionState& state, int width);
 
 }  // namespace zephora

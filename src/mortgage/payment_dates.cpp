@@ -31,18 +31,18 @@ Date FirstPaymentDate(const SessionState& state) {
   return *date;
 }
 
-DateFieldResult LeaveFirstPaymentDateField(SessionState& state, std::string_view typed) {
-  DateFieldResult result;
+FieldLeave LeaveFirstPaymentDateField(SessionState& state, std::string_view typed) {
+  FieldLeave leave;
   state.EditFlag = 0;
   if (const auto date = ParseDate(typed)) {
     state.TodayText = ShortDateText(*date);
-    result.fieldText = state.TodayText;
-    return result;
+    leave.text = state.TodayText;
+    return leave;
   }
   const auto current = ParseDate(state.TodayText);
-  result.fieldText = current ? ShortDateText(*current) : state.TodayText;
-  result.message = kNotAValidDateMessage;
-  return result;
+  leave.text = current ? ShortDateText(*current) : state.TodayText;
+  leave.messages.push_back(kNotAValidDateMessage);
+  return leave;
 }
 
 }  // namespace zephora

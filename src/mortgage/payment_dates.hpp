@@ -11,6 +11,7 @@
 #include "base/dates.hpp"
 #include "base/outcome.hpp"
 #include "base/session_state.hpp"
+#include "fields/field_spec.hpp"
 #include "mortgage/mortgage_choices.hpp"
 
 namespace zephora {
@@ -32,11 +33,7 @@ Date FirstPaymentDate(const SessionState& state);
 // Leaving the date field of the first-payment dialog. A date becomes TodayText
 // (in the short date form) and the field shows it; anything else leaves
 // TodayText alone, puts it back into the field and gives the message.
-struct DateFieldResult {
-  std::string fieldText;
-  std::optional<Message> message;
-};
 inline const Message kNotAValidDateMessage{"Not a valid date, try again. ", "Entry error"};
-DateFieldResult LeaveFirstPaymentDateField(SessionState& state, std::string_view typed);
+FieldLeave LeaveFirstPaymentDateField(SessionState& state, std::string_view typed);
 
 }  // namespace zephora

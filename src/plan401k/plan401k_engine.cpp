@@ -7,7 +7,6 @@
 namespace zephora {
 namespace {
 
-constexpr int kYearLimit = 50;
 constexpr int kBlankGridRows = 25;
 const Message kYearLimitMessage{"Wrong entry, 50 Years limit.", kPlan401KCaption};
 
@@ -51,7 +50,7 @@ CalcOutcome RunPlan401K(SessionState& state) {
     const Int16 years = ToInt16(state.InputValues[8]);                             // ties to even: 12.5 is 12
 
     const double firstContribution = firstSalary * c;  // K, currency times double: a double
-    if (years >= kYearLimit + 1) {
+    if (years >= kPlan401KMaxYears + 1) {
       return CalcOutcome::Failed(kYearLimitMessage);
     }
     // The contributions are paid in at the start of the year and earn its growth.

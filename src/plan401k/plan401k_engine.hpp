@@ -10,10 +10,13 @@
 
 #include "base/outcome.hpp"
 #include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 
 inline constexpr const char* kPlan401KCaption = "401(k) Investment Growth Calculations";
+// The most years to retirement the projection runs.
+inline constexpr Int16 kPlan401KMaxYears = 50;
 
 // What the screen's load leaves: its tables dimensioned and the defaults
 // 10,000.00; 50,000.00; 5 %; 4 %; 4 %; 10 %; 0 %; 25 years.

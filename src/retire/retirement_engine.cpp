@@ -9,7 +9,6 @@
 namespace zephora {
 namespace {
 
-constexpr int kYearLimit = 50;
 constexpr int kBlankGridRows = 25;
 const Message kYearLimitMessage{"Wrong entry, 50 Years limit.", kRetirementCaption};
 const Message kOverdrawnMessage{"Cannot withdraw Annually more than you have in Savings.", kRetirementCaption};
@@ -25,7 +24,7 @@ CalcOutcome PercentageWithdrawals(SessionState& state, Int16& rowCount, Totals& 
   const Single g = ToSingle(state.InputValues[2] / 100.0);  // growth rate, single precision
   const double w = state.InputValues[3] / 100.0;            // withdrawal rate, double
   const Int16 years = ToInt16(state.InputValues[4]);
-  if (years >= kYearLimit + 1) {
+  if (years >= kRetirementMaxYears + 1) {
     return CalcOutcome::Failed(kYearLimitMessage);
   }
   Currency value = capital;
@@ -87,11 +86,11 @@ CalcOutcome FixedWithdrawals(SessionState& state, Int16& rowCount, Totals& total
     state.WorkTable(4, k) = yearEnd;
     totals.withdrawn = totals.withdrawn + Cell{yearly};
     k = static_cast<Int16>(k + 1);
-    if (k == kYearLimit + 1 || !(yearEnd.ToDouble() > yearly)) {
+    if (k == kRetirementMaxYears + 1 || !(yearEnd.ToDouble() > yearly)) {
       break;
     }
   }
-  if (k <= kYearLimit) {
+  if (k <= kRetirementMaxYears) {
     // The capital runs out this year: the whole months it still covers, then
     // everything that is left.
     const Currency remaining = yearEnd;

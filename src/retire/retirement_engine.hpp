@@ -10,10 +10,13 @@
 
 #include "base/outcome.hpp"
 #include "base/session_state.hpp"
+#include "base/values.hpp"
 
 namespace zephora {
 
 inline constexpr const char* kRetirementCaption = "Retirement Income Calculation";
+// The most years a percentage withdrawal runs, and a fixed one before it stops.
+inline constexpr Int16 kRetirementMaxYears = 50;
 
 enum class WithdrawalChoice { Percentage, FixedAmount };
 

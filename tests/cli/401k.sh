@@ -22,9 +22,13 @@ check_line 1 "1	50,000.00	4,500.00	450.00	4,950.00" 401k balance=0
 check_line 15 "Total:		\$77,616.12	\$80,603.34	\$158,219.47" 401k years=12.5
 check_line 54 "MESSAGE Help: Wrong entry, 50 year limit." 401k years=75
 
+check_line 15 "Total:		€77,616.12	€80,603.34	€158,219.47" 401k --currency € years=12.5
+
 check_exit 2 401k years
 check_exit 2 401k bonus=5
-check_exit 2 401k inflation=-3
+check_exit 2 401k --currency ABC
+check_refused - inflation 401k inflation=-3
+check_refused , salary 401k --run "salary=50,000"
 check_exit 0 401k years=12.5
 compare_with_worked
 exit $fails

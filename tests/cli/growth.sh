@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# zephora-cli growth: each --entry is one Calculate on the same screen.
+# zephora-cli growth: each --run (or --entry) is one Calculate on the same screen.
 # Rates worked by hand: 2^(1/5), 8^(1/20), 2^(1/6), 0.8^(1/3).
 set -u
 cli=$1
@@ -15,6 +15,12 @@ Stripped Bond	3	\$500.00	\$400.00	-7.168%	-20.00%
   --entry "name=Stripped Bond cost=500 value=1000 years=6" \
   --entry "value=400 years=3" --entry "name="
 check "MESSAGE Help: All three boxes must contain figures" growth --entry "cost=0"
+# Without --run the inputs given are calculated once; a name with blanks is one argument.
+check "XYZ mutual fund.	5	\$10,000.00	\$20,000.00	14.870%	100.00%" growth
+check "House bought in 1977	20	\$25,000.00	\$200,000.00	10.957%	700.00%" \
+  growth cost=25000 value=200000 years=20 "name=House bought in 1977"
+check "House bought in 1977	20	€25,000.00	€200,000.00	10.957%	700.00%" \
+  growth --currency € --run "cost=25000 value=200000 years=20 name=House bought in 1977"
 check "XYZ mutual fund.	50	\$10,000.00	\$20,000.00	1.396%	100.00%
 MESSAGE Help: Wrong entry, 50 year limit." growth --entry "years=80"
 # The name field takes 25 characters.
@@ -46,9 +52,11 @@ if [ "$got" != "$want" ]; then
   fails=1
 fi
 
-check_exit 2 growth
 check_exit 2 growth --entry
-check_exit 2 growth "cost=5"
+check_exit 2 growth cost
 check_exit 2 growth --entry "cost=5 price=7"
-check_exit 2 growth --entry "years=2.5"
+check_exit 2 growth --currency ABC
+check_refused . years growth --entry "years=2.5"
+check_refused , cost growth --run "cost=1,000"
+check_refused '$' value growth 'value=$5' 
 exit $fails

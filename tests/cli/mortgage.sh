@@ -38,8 +38,8 @@ line_is 25 "  25${TAB}580.80${TAB}10,429.53${TAB}.00${TAB}175,258.20${TAB}100,00
 line_is 27 "Total:${TAB}${TAB}${TAB}\$.00${TAB}\$175,258.20${TAB}\$100,000.00"
 boxes_are "Normal" "0.0084375" "          12" "       25.00" "     \$917.53" " \$275,258.20" "        \$.00"
 
-# Every payment, the principal typed as it would be into the field.
-run mortgage --view all principal=100,000.00 rate=10.125 term=25
+# Every payment, the inputs typed into their fields.
+run mortgage --view all principal=100000 rate=10.125 term=25
 line_is 1 "   1       1${TAB}843.75${TAB}73.78${TAB}99,926.22${TAB}843.75${TAB}73.78"
 line_is 13 "  13       2${TAB}835.92${TAB}81.60${TAB}98,990.81${TAB}10,918.66${TAB}1,009.19"
 line_is 300 " 300      25${TAB}7.68${TAB}909.85${TAB}.00${TAB}175,258.20${TAB}100,000.00"
@@ -99,6 +99,29 @@ run mortgage term=45
 line_is 40 "  40${TAB}543.73${TAB}9,763.90${TAB}.00${TAB}312,306.42${TAB}100,000.00"
 has_line "MESSAGE Help: Wrong entry, 40 Years limit."
 
+# A principal beyond the currency range is refused as the field is left: it
+# keeps its value and the defaults are calculated.
+run mortgage principal=99999999999999999999
+exit_is 0
+line_is 1 "   1${TAB}10,082.74${TAB}927.59${TAB}99,072.41${TAB}10,082.74${TAB}927.59"
+has_line "MESSAGE Help: Wrong entry, try again"
+
+# Another currency symbol, in the totals and the result boxes; the chart has none.
+run mortgage --currency € --kind loan
+line_is 6 "Total:${TAB}${TAB}${TAB}€.00${TAB}€4,405.75${TAB}€20,000.00"
+boxes_are "Normal" "0.0084375" "          12" "       48.00" "     €508.45" "  €24,405.75" "        €.00"
+run mortgage-chart --currency € --kind loan term=12
+[ "$out" == "1${TAB}20000"$'\n'"2${TAB}0" ] || fail "mortgage-chart --currency € gave '$out'"
+
+# A key the field does not take is refused, naming the key and the field.
+for bad in "principal=100,000.00:," 'principal=$5:$' "term=2.5:." "rate=-5:-"; do
+  err=$("$cli" mortgage "${bad%:*}" 2>&1 >/dev/null)
+  rc=$?
+  field=${bad%%=*}
+  { [ $rc == 2 ] && grep -qF "the field $field does not take the key '${bad##*:}'" <<<"$err"; } ||
+    fail "zephora-cli mortgage ${bad%:*} exited $rc: $err"
+done
+
 # A rate of 0 cannot be calculated.
 run mortgage rate=0
 exit_is 0
@@ -129,7 +152,7 @@ exit_is 0
 
 # Arguments that are not the calculator's.
 for bad in "--kind car" "--view some" "--first-payment 1/31/2024" "--view" "frequency=Daily" "days=365.5" \
-  "compounding=monthly" "extra=3" "extra=x:5" "extra=3:1,5" "colour=red" "principal=99999999999999999999"; do
+  "compounding=monthly" "extra=3" "extra=x:5" "extra=3:1,5" "colour=red" "--currency ABC" "--kind"; do
   # shellcheck disable=SC2086
   run mortgage $bad
   exit_is 2

@@ -50,13 +50,23 @@ if [ "$("$cli" retire years=60 | head -52)" != "$($worker retire years=50)" ]; t
   fails=1
 fi
 
+# Another currency symbol in the totals; the years field's limit in capital.
+check_line 22 "Total:	€1,214,868.43	€971,894.68	€742,973.62" retire --currency €
+check_line 27 "Total:	€4,414.02	€95,585.98	€100,000.00" capital --currency €
+check_line 53 "MESSAGE Help: Wrong entry, 50 year limit." capital years=60
+
 check_exit 2 retire --mode
 check_exit 2 retire --mode monthly
+check_exit 2 retire --mode fixed --mode fixed
 check_exit 2 retire capital
 check_exit 2 retire pension=5
-check_exit 2 retire years=12.5     # the years field takes digits only
-check_exit 2 retire capital=-5     # no field takes a minus sign
-check_exit 2 retire 'capital=$1,000'
+check_exit 2 retire --mode fixed years=5   # the fixed amount mode has no years field
+check_exit 2 retire --currency ABC
+check_exit 2 capital --currency '"'
+check_refused . years retire years=12.5   # the years field takes digits only
+check_refused - capital retire capital=-5  # no field takes a minus sign
+check_refused '$' capital retire 'capital=$1,000'
+check_refused , rate capital --run "rate=1,5"
 check_exit 2 capital withdraw=5
 check_exit 0 retire capital=
 compare_with_worked

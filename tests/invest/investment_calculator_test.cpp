@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/number_text.hpp"
+#include "support/calculator_typing.hpp"
 
 namespace zephora {
 namespace {
@@ -19,24 +20,10 @@ class InvestmentCalculatorTest : public ::testing::Test {
     state.CurrencySymbol = "$";
     calculator.LoadDefaults(state);
   }
-  // Types the keys into the field the command line knows by `argument`, then leaves it.
   FieldLeave Enter(const char* argument, const char* keys) {
-    const auto fields = calculator.Fields(state);
-    const FieldSpec* field = FieldByArgument(fields, argument);
-    EXPECT_NE(field, nullptr) << argument;
-    const TypedKeys typed = TypeKeys(*field, keys);
-    EXPECT_FALSE(typed.dropped) << argument << " dropped " << *typed.dropped;
-    return LeaveField(*field, state, typed.text, true);
+    return testing_support::TypeInto(calculator, state, argument, keys);
   }
-  bool GridHasData() const {
-    const GridRows rows = calculator.GridTexts(state);
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-      for (const auto& cell : rows[r]) {
-        if (!cell.empty()) return true;
-      }
-    }
-    return false;
-  }
+  bool GridHasData() const { return testing_support::HasData(calculator.GridTexts(state)); }
 
   SessionState state;
   InvestmentCalculator calculator;

@@ -60,14 +60,14 @@ TEST(MortgageScreenDefaults, TheTermFieldKeepsItsLimitAndStoresYears) {
   };
   for (const auto& c : cases) {
     MortgageScreen screen(c.kind);
-    const TermEntry entry = LeaveTermField(screen.state, c.typed);
-    EXPECT_EQ(entry.fieldText, c.fieldText) << c.typed;
+    const FieldLeave entry = LeaveTermField(screen.state, c.typed);
+    EXPECT_EQ(entry.text, c.fieldText) << c.typed;
     EXPECT_EQ(screen.state.InputValues[3], c.stored) << c.typed;
     if (c.limited) {
       const char* text = c.kind == kLoanKind ? "Wrong entry, 480 Month limit." : "Wrong entry, 40 Years limit.";
-      EXPECT_EQ(entry.message, (Message{text, "Help"})) << c.typed;
+      EXPECT_EQ(entry.messages, (std::vector<Message>{{text, "Help"}})) << c.typed;
     } else {
-      EXPECT_FALSE(entry.message) << c.typed;
+      EXPECT_TRUE(entry.messages.empty()) << c.typed;
     }
   }
 }

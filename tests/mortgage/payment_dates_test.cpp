@@ -93,14 +93,14 @@ TEST(FirstPaymentDateDialog, TakesADateAndRefusesAnythingElse) {
   screen.state.TodayText = "1/15/2024";
   screen.state.EditFlag = 1;
   const auto refused = LeaveFirstPaymentDateField(screen.state, "2/31/2024");
-  EXPECT_EQ(refused.message, (Message{"Not a valid date, try again. ", "Entry error"}));
-  EXPECT_EQ(refused.fieldText, "1/15/2024");
+  EXPECT_EQ(refused.messages, (std::vector<Message>{{"Not a valid date, try again. ", "Entry error"}}));
+  EXPECT_EQ(refused.text, "1/15/2024");
   EXPECT_EQ(screen.state.TodayText, "1/15/2024");
   EXPECT_EQ(screen.state.EditFlag, 0);
 
   const auto taken = LeaveFirstPaymentDateField(screen.state, " 02/29/2024 ");
-  EXPECT_FALSE(taken.message);
-  EXPECT_EQ(taken.fieldText, "2/29/2024");
+  EXPECT_TRUE(taken.messages.empty());
+  EXPECT_EQ(taken.text, "2/29/2024");
   EXPECT_EQ(screen.state.TodayText, "2/29/2024");
 }
 

@@ -35,6 +35,17 @@ check_exit() {  # expected exit code, then the arguments
   fi
 }
 
+check_refused() {  # the key, the field, then the arguments: a usage error naming both
+  local key=$1 field=$2; shift 2
+  local err rc
+  err=$("$cli" "$@" 2>&1 >/dev/null)
+  rc=$?
+  if [ "$rc" != 2 ] || ! grep -qF "the field $field does not take the key '$key'" <<<"$err"; then
+    echo "FAIL: zephora-cli $* exited $rc and said '$err', want the key '$key' of the field $field refused"
+    fails=1
+  fi
+}
+
 # Whole outputs compared with an independent worker (`worker`: a command
 # reading one argument list a line with --batch). Cases are gathered with
 # same_as_worked and compared at the end in one run of the worker.

@@ -1,0 +1,242 @@
+#include "cli/calculator_runner.hpp"
+
+#include <ostream>
+
+#include "base/dates.hpp"
+#include "base/number_text.hpp"
+#include "printing/recording_ui.hpp"
+#include "printing/text_pages.hpp"
+
+namespace zephora::cli {
+namespace {
+
+constexpr std::string_view kRun = "--run";
+constexpr std::string_view kCurrency = "--currency";
+constexpr std::string_view kReport = "--report";
+constexpr std::string_view kHeader = "--header";
+constexpr std::string_view kFont = "--font";
+
+struct Item {
+  std::string name;
+  std::string value;
+};
+
+Usage CalculatorUsage(const CalculatorCommand& command, const Calculator& calculator) {
+  Usage usage{command.name, {{kCurrency, "SYM"}}, "[NAME=VALUE]...", {}};
+  for (const auto& mode : command.modes) {
+    usage.options.push_back(mode.option);
+  }
+  if (calculator.HasReport()) {
+    usage.options.push_back({kReport});
+    usage.options.push_back({kHeader, "TEXT"});
+    usage.options.push_back({kFont, "0|1|2|3"});
+  }
+  usage.options.push_back({kRun, "\"NAME=VALUE ...\"", true, command.runAlias});
+
+  SessionState opened;
+  std::unique_ptr<Calculator> scratch = command.make();
+  scratch->LoadDefaults(opened);
+  std::string names = "NAME is a field:";
+  for (const auto& field : scratch->Fields(opened)) {
+    if (field.argument != nullptr) names += std::string(" ") + field.argument;
+  }
+  usage.notes.push_back(names);
+  for (const auto& choice : command.choices) {
+    usage.notes.push_back(std::string(choice.name) + "=" + std::string(choice.valueNames));
+  }
+  usage.notes.push_back("each VALUE is typed into its field key by key; a key the field does not take is refused");
+  usage.notes.push_back(
+      "each --run is one Calculate on the same screen; the NAME=VALUE items before it go with the first");
+  if (calculator.HasReport()) {
+    usage.notes.push_back("--report prints the report instead of the grid, pages separated by a form feed line");
+  }
+  return usage;
+}
+
+std::optional<Item> SplitItem(const std::string& word) {
+  const auto equals = word.find('=');
+  if (equals == std::string::npos || equals == 0) {
+    return std::nullopt;
+  }
+  return Item{word.substr(0, equals), word.substr(equals + 1)};
+}
+
+// The full character a dropped key begins (a key of several bytes is one key).
+std::string KeyText(const std::string& value, char key) {
+  const auto at = value.find(key);
+  std::size_t length = 1;
+  while (at + length < value.size() && (static_cast<unsigned char>(value[at + length]) & 0xC0) == 0x80) {
+    ++length;
+  }
+  return value.substr(at, length);
+}
+
+class Runner {
+ public:
+  // The fields of the mode the screen is in; typing does not change them.
+  Runner(const CalculatorCommand& command, CalculatorRun& run)
+      : command_(command), run_(run), fields_(run.calculator.Fields(run.state)) {}
+
+  // Splits a --run text into its items. A word that does not start a known
+  // NAME= continues the value before it where that field takes a blank (a
+  // name with blanks); otherwise it is an item of its own.
+  std::optional<std::string> SplitRun(const std::string& text, std::vector<Item>& items) const {
+    for (const auto& word : SplitWords(text, " \t")) {
+      const auto item = SplitItem(word);
+      const bool known = item && (FindChoice(item->name) != nullptr || FindField(item->name) != nullptr);
+      if (!known && !items.empty()) {
+        const FieldSpec* previous = FindField(items.back().name);
+        if (previous != nullptr && FilterKey(previous->filter, ' ') != 0) {
+          items.back().value += " " + word;
+          continue;
+        }
+      }
+      if (!item) {
+        return "not NAME=VALUE: " + word;
+      }
+      items.push_back(*item);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Apply(const Item& item) {
+    if (const Choice* choice = FindChoice(item.name)) {
+      return choice->apply(run_, {item.value});
+    }
+    const FieldSpec* field = FindField(item.name);
+    if (field == nullptr) {
+      std::string names;
+      for (const auto& known : fields_) {
+        if (known.argument != nullptr) names += std::string(" ") + known.argument;
+      }
+      return "no field " + item.name + " on this screen; its fields:" + names;
+    }
+    const TypedKeys typed = TypeKeys(*field, item.value);
+    if (typed.dropped) {
+      return item.name + "=" + item.value + ": the field " + item.name + " does not take the key '" +
+             KeyText(item.value, *typed.dropped) + "'";
+    }
+    const FieldLeave leave = LeaveField(*field, run_.state, typed.text, true);
+    run_.messages.insert(run_.messages.end(), leave.messages.begin(), leave.messages.end());
+    return std::nullopt;
+  }
+
+  void Calculate() {
+    run_.calculator.ForgetResults(run_.state);  // typing forgets the results shown
+    run_.outcome = run_.calculator.Calculate(run_.state);
+    run_.messages.insert(run_.messages.end(), run_.outcome.messages.begin(), run_.outcome.messages.end());
+  }
+
+ private:
+  const Choice* FindChoice(const std::string& name) const {
+    for (const auto& choice : command_.choices) {
+      if (choice.name == name) return &choice;
+    }
+    return nullptr;
+  }
+  const FieldSpec* FindField(const std::string& name) const { return FieldByArgument(fields_, name); }
+
+  const CalculatorCommand& command_;
+  CalculatorRun& run_;
+  const std::vector<FieldSpec> fields_;
+};
+
+void PrintReport(CalculatorRun& run, const CommandLine& parsed, std::ostream& out) {
+  const std::string* font = parsed.Value(kFont);
+  run.state.PrinterFontChoice = font == nullptr ? Int16{0} : static_cast<Int16>(std::stoi(*font));
+  const std::string* header = parsed.Value(kHeader);
+  RecordingUi ui(header == nullptr ? "" : *header);
+  TextPages job;
+  run.calculator.PrintReport(run.state, ui, job);
+  job.EndDoc();
+  out << job.Text();
+  run.messages.insert(run.messages.end(), ui.Messages().begin(), ui.Messages().end());
+}
+
+}  // namespace
+
+void PrintCalculatorGrid(CalculatorRun& run, std::ostream& out) {
+  PrintGridRows(out, run.calculator.GridTexts(run.state));
+}
+
+int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<Calculator> calculator = command.make();
+  const Usage usage = CalculatorUsage(command, *calculator);
+  CommandLine parsed;
+  if (auto exitCode = ReadCommandLine(args, usage, parsed, out, err)) {
+    return *exitCode;
+  }
+  const bool report = parsed.Has(kReport);
+  if (!report && (parsed.Has(kHeader) || parsed.Has(kFont))) {
+    return UsageError(err, usage, "--header and --font go with --report");
+  }
+
+  // The settings screen takes a symbol of at most two characters, without a double quote.
+  SessionState state;
+  state.CurrencySymbol = "$";
+  if (const std::string* symbol = parsed.Value(kCurrency)) {
+    if (CharacterCount(*symbol) > 2 || symbol->find('"') != std::string::npos) {
+      return UsageError(err, usage, "the currency symbol is at most two characters, without '\"': " + *symbol);
+    }
+    state.CurrencySymbol = *symbol;
+  }
+  state.TodayText = ShortDateText(Today());
+
+  std::vector<Message> messages;
+  CalculatorRun run{state, *calculator, messages};
+  // The mode the screen opens in, the load, then the modes chosen on it.
+  for (const bool beforeLoad : {true, false}) {
+    if (!beforeLoad) {
+      calculator->LoadDefaults(state);
+    }
+    for (const auto& given : parsed.options) {
+      for (const auto& mode : command.modes) {
+        if (mode.beforeLoad == beforeLoad && mode.option.name == given.name) {
+          if (auto problem = mode.apply(run, given.values)) {
+            return UsageError(err, usage, *problem);
+          }
+        }
+      }
+    }
+  }
+
+  Runner runner(command, run);
+  std::vector<std::vector<Item>> runs(1);
+  for (const auto& operand : parsed.operands) {
+    const auto item = SplitItem(operand);
+    if (!item) {
+      return UsageError(err, usage, "not NAME=VALUE: " + operand);
+    }
+    runs.front().push_back(*item);
+  }
+  bool firstRun = true;
+  for (const auto& given : parsed.options) {
+    if (given.name != kRun) continue;
+    if (!firstRun) runs.emplace_back();
+    firstRun = false;
+    if (auto problem = runner.SplitRun(given.values.front(), runs.back())) {
+      return UsageError(err, usage, *problem);
+    }
+  }
+  for (const auto& items : runs) {
+    for (const auto& item : items) {
+      if (auto problem = runner.Apply(item)) {
+        return UsageError(err, usage, *problem);
+      }
+    }
+    runner.Calculate();
+  }
+
+  if (report) {
+    PrintReport(run, parsed, out);
+  } else {
+    command.results(run, out);
+  }
+  PrintMessages(out, messages);
+  if (command.afterMessages) {
+    command.afterMessages(run, out);
+  }
+  return kDone;
+}
+
+}  // namespace zephora::cli
