@@ -8,8 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; some command-line tests work out their figures with python3
+  libgtest-dev libgmock-dev libbenchmark-dev python3
   # formatting and fuzzing
   clang clang-format libclang-rt-14-dev
   # screenshots, printed pages, driving the program under a virtual display

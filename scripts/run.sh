@@ -29,7 +29,16 @@ if [ -z "$screenshot" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" 
 fi
 
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja >/dev/null
+# An existing build folder keeps the generator it was configured with (CMake
+# refuses another); a new one is made with Ninja.
+generator_of() {
+  local generator=""
+  if [ -f "$1/CMakeCache.txt" ]; then
+    generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$1/CMakeCache.txt")
+  fi
+  echo "${generator:-Ninja}"
+}
+cmake -S . -B build -G "$(generator_of build)" >/dev/null
 cmake --build build --target zephora
 
 if [ -n "$screenshot" ]; then

@@ -194,7 +194,7 @@ std::string FormatDecimal(DecimalNumber n, std::string_view mask) {
 
   std::string text;
   if (n.negative && !(n.integer.empty() && n.fraction.empty())) {
-    text = "-";
+    text.assign(1, '-');
   }
   text += integer;
   if (m.hasPoint) {
@@ -206,7 +206,13 @@ std::string FormatDecimal(DecimalNumber n, std::string_view mask) {
   return text;
 }
 
-std::string Pad2(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+std::string Pad2(int value) {
+  std::string text = std::to_string(value);
+  if (value < 10) {
+    text.insert(0, 1, '0');
+  }
+  return text;
+}
 
 std::string FormatDatePattern(Date date, std::string_view mask) {
   const CivilDate civil = CivilFromDate(date);
@@ -267,9 +273,9 @@ std::string PlainDouble(double value, int significantDigits, bool signSpace) {
     const char sign = exponentText[0];
     std::string digits = exponentText.substr(1);
     while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
-    if (digits.size() < 2) digits.insert(0, "0");
+    if (digits.size() < 2) digits.insert(0, 1, '0');
     std::string result = mantissa + "E" + sign + digits;
-    if (signSpace && value > 0) result.insert(0, " ");
+    if (signSpace && value > 0) result.insert(0, 1, ' ');
     return result;
   }
   return PlainText(FromScientific(value, significantDigits), signSpace);

@@ -4,8 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/format.hpp"
-#include "charts/mortgage_chart_series.hpp"
 #include "desktop/print_pages_qt.hpp"
 #include "widgets/chart_widget.hpp"
 
@@ -18,17 +16,6 @@ constexpr Int16 kYearThreeD = 5;
 constexpr Int16 kComparisonFlat = 6;
 constexpr Int16 kComparisonThreeD = 7;
 constexpr double kPrintHeightFactor = 0.88;
-
-// A chart point past the end of a table shows as an empty label and 0, as an
-// empty cell does: the chart screen reports nothing of its own.
-template <typename Read>
-auto ReadOrDefault(Read read) -> decltype(read()) {
-  try {
-    return read();
-  } catch (const IndexError&) {
-    return {};
-  }
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left) {
   auto* button = new QPushButton(caption, parent);
@@ -67,43 +54,8 @@ GraphsAllScreen::GraphsAllScreen(SessionState& state, UiServices& ui, ScreenHost
   connect(button2D_, &QPushButton::clicked, this, [this] { ShowIn2D(); });
   connect(button3D_, &QPushButton::clicked, this, [this] { ShowIn3D(); });
 
-  if (DrawsComparisons()) {
-    DrawComparisonChart();
-  } else {
-    PrepareYearSeries();
-    DrawYearChart();
-  }
-}
-
-bool GraphsAllScreen::DrawsComparisons() const {
-  return state_.ChartSource == ChartSource::CompoundGrowth ||
-         (state_.ChartSource == ChartSource::Investment && state_.ScreenMode != 1);
-}
-
-void GraphsAllScreen::PrepareYearSeries() {
-  try {
-    if (state_.ChartSource == ChartSource::Mortgage) {
-      BuildMortgageChartSeries(state_);
-      return;
-    }
-    auto& table = state_.WorkTable;
-    if (state_.ChartSource == ChartSource::RetirementFixed) {
-      // Each bar is the value at the start of its year: the capital, then the
-      // value at the end of the year before.
-      for (int row = state_.ResultRowCount; row >= 2; --row) {
-        table(5, row) = table(4, row - 1);
-      }
-      if (state_.ResultRowCount >= 1) {
-        table(5, 1) = Cell(state_.InputValues[1]);
-      }
-      return;
-    }
-    for (int row = 1; row <= state_.ResultRowCount; ++row) {
-      table(5, row) = table(4, row);
-    }
-  } catch (const IndexError&) {
-  } catch (const OverflowError&) {
-  }
+  series_ = PrepareChartSeries(state_);
+  DrawFlatChart();
 }
 
 // A flat chart is drawn: 3D becomes the button to press, 2D is shown but off.
@@ -117,50 +69,25 @@ void GraphsAllScreen::StartFlatChart(Int16 kind) {
   button2D_->setEnabled(false);
 }
 
-void GraphsAllScreen::DrawYearChart() {
-  StartFlatChart(kYearFlat);
+void GraphsAllScreen::DrawFlatChart() {
+  StartFlatChart(series_.comparison ? kComparisonFlat : kYearFlat);
 
-  // The chart always has at least two points; the second then shows whatever
-  // the next row of the table holds.
-  const int points = state_.ResultRowCount == 1 ? 2 : state_.ResultRowCount;
-  const bool mortgage = state_.ChartSource == ChartSource::Mortgage;
-  chart_->SetNumberOfPoints(points);
-  chart_->SetTitle(state_.ChartTitle);
-  chart_->SetValueAxisTitle("");
+  chart_->SetNumberOfPoints(series_.PointCount());
+  chart_->SetTitle(series_.title);
+  chart_->SetValueAxisTitle(series_.valueAxisTitle);
   chart_->SetPrintStyle(PrintInColour_ == 1 ? PrintStyle::Colour : PrintStyle::Monochrome);
   chart_->ResetPointPosition();
   chart_->SetDataSet(1);
-  for (int i = 1; i <= points; ++i) {
-    chart_->WriteLabel(ReadOrDefault([&]() -> std::string {
-      return mortgage ? NumberText(state_.ChartValues(1, i)) : CellText(state_.WorkTable(1, i));
-    }));
+  for (const auto& text : series_.texts) {
+    if (series_.comparison) {
+      chart_->WriteLegend(text);
+    } else {
+      chart_->WriteLabel(text);
+    }
   }
   chart_->ResetPointPosition();
-  for (int i = 1; i <= points; ++i) {
-    chart_->WriteValue(ReadOrDefault([&]() -> double {
-      return mortgage ? ToDouble(state_.ChartValues(5, i)) : CellNumber(state_.WorkTable(5, i));
-    }));
-  }
-  chart_->SetBarForm(BarForm::Flat);
-  chart_->Draw();
-}
-
-void GraphsAllScreen::DrawComparisonChart() {
-  StartFlatChart(kComparisonFlat);
-
-  const int points = state_.ResultRowCount == 1 ? 2 : state_.ResultRowCount;
-  chart_->SetNumberOfPoints(points);
-  chart_->SetTitle(state_.ChartTitle);
-  chart_->SetValueAxisTitle(state_.ScreenMode == 2 ? "Value " + state_.CurrencySymbol : "Gain %");
-  chart_->SetPrintStyle(PrintInColour_ == 1 ? PrintStyle::Colour : PrintStyle::Monochrome);
-  chart_->ResetPointPosition();
-  chart_->SetDataSet(1);
-  for (int i = 1; i <= points; ++i) {
-    chart_->WriteLegend(ReadOrDefault([&]() -> std::string { return state_.ChartLabels(0, i); }));
-  }
-  chart_->ResetPointPosition();
-  for (int i = 1; i <= points; ++i) {
-    chart_->WriteValue(ReadOrDefault([&]() -> double { return ToDouble(state_.ChartValues(5, i)); }));
+  for (const double value : series_.values) {
+    chart_->WriteValue(value);
   }
   chart_->SetBarForm(BarForm::Flat);
   chart_->Draw();
@@ -177,30 +104,14 @@ void GraphsAllScreen::ShowIn3D() {
   chart_->Draw();
 }
 
-void GraphsAllScreen::ShowIn2D() {
-  if (ChartKind_ == kComparisonFlat || ChartKind_ == kComparisonThreeD) {
-    DrawComparisonChart();
-  } else {
-    DrawYearChart();
-  }
-}
+void GraphsAllScreen::ShowIn2D() { DrawFlatChart(); }
 
+// The chart on show is drawn again, so that a new print style takes effect.
 void GraphsAllScreen::Redraw() {
-  switch (ChartKind_) {
-    case kYearThreeD:
-      DrawYearChart();
-      ShowIn3D();
-      break;
-    case kComparisonThreeD:
-      DrawComparisonChart();
-      ShowIn3D();
-      break;
-    case kComparisonFlat:
-      DrawComparisonChart();
-      break;
-    default:
-      DrawYearChart();
-      break;
+  const bool threeDimensional = ChartKind_ == kYearThreeD || ChartKind_ == kComparisonThreeD;
+  DrawFlatChart();
+  if (threeDimensional) {
+    ShowIn3D();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "base/screen_host.hpp"
 #include "base/session_state.hpp"
 #include "base/ui_services.hpp"
+#include "charts/chart_series.hpp"
 #include "widgets/forms_qt.hpp"
 
 class QPushButton;
@@ -26,11 +27,8 @@ class GraphsAllScreen : public FullScreenForm {
   ChartWidget& Chart() { return *chart_; }
 
  private:
-  bool DrawsComparisons() const;
-  void PrepareYearSeries();
   void StartFlatChart(Int16 kind);
-  void DrawYearChart();
-  void DrawComparisonChart();
+  void DrawFlatChart();
   void ShowIn3D();
   void ShowIn2D();
   void Redraw();
@@ -39,6 +37,7 @@ class GraphsAllScreen : public FullScreenForm {
   SessionState& state_;
   UiServices& ui_;
   ScreenHost& host_;
+  ChartSeries series_;  // prepared once, when the screen loads
   ChartWidget* chart_;
   QPushButton* exitButton_;
   QPushButton* printerButton_;

@@ -1,5 +1,7 @@
 #include "charts/mortgage_chart_series.hpp"
 
+#include "charts/chart_points.hpp"
+
 namespace zephora {
 
 void BuildMortgageChartSeries(SessionState& state) {
@@ -35,7 +37,7 @@ void BuildMortgageChartSeries(SessionState& state) {
 }
 
 std::vector<MortgageChartPoint> MortgageChartPointsShown(const SessionState& state) {
-  const int count = state.ResultRowCount == 1 ? 2 : state.ResultRowCount;
+  const int count = ChartPointCount(state.ResultRowCount);
   std::vector<MortgageChartPoint> points;
   for (int point = 1; point <= count; ++point) {
     points.push_back({state.ChartValues(1, point), state.ChartValues(5, point)});

@@ -74,7 +74,9 @@ void PrinterHeaderInput::Continue() {
 }
 
 void PrinterHeaderInput::reject() {
-  headerName_ = kHeaderCancelled;
+  // Assigned through a string of its own: GCC 12 at -O3 takes assigning the
+  // literal itself for an overlapping copy and warns.
+  headerName_ = std::string(kHeaderCancelled);
   QDialog::reject();
 }
 

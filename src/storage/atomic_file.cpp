@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -28,21 +30,66 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
+// The permission bits of the file a save replaces; none for a new file.
+std::optional<mode_t> ExistingPermissions(const std::filesystem::path& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  return status.st_mode & 0777;
+}
+
+// Creates a new, empty temporary file beside the target, named after it
+// (".settings.dat.k3Xa9Q"), with the given permissions less the umask.
+// Returns its descriptor, or -1.
+int CreateTemporary(const std::filesystem::path& folder, const std::string& targetName, mode_t permissions,
+                    std::filesystem::path& temporary) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 generator(seed());
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string name(1, '.');
+    name.append(targetName).append(1, '.');
+    for (int i = 0; i < 6; ++i) {
+      name.append(1, kLetters[pick(generator)]);
+    }
+    temporary = folder / name;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, permissions);
+    if (fd >= 0 || errno != EEXIST) {
+      return fd;
+    }
+  }
+  return -1;
+}
+
+// Makes a rename in the folder durable. A folder that cannot be synced does
+// not undo the save: the new file is in place either way.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
+  // A replaced file keeps its permissions; a new file gets the usual ones,
+  // 0666 less the umask. The temporary file is never more open than the file
+  // it replaces, not even before its permissions are set exactly.
+  const std::optional<mode_t> kept = ExistingPermissions(target);
+  std::filesystem::path temporary;
+  const int fd = CreateTemporary(folder, target.filename().string(), kept.value_or(0666), temporary);
   if (fd < 0) {
     return false;
   }
-  const std::filesystem::path temporary(pattern);
-  bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  bool ok = !kept || ::fchmod(fd, *kept) == 0;
+  ok = ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  // mkstemp creates the file readable by its owner only; a saved file gets
-  // the usual permissions.
-  ok = ok && ::chmod(temporary.c_str(), 0644) == 0;
   std::error_code error;
   if (ok) {
     std::filesystem::rename(temporary, target, error);
@@ -50,8 +97,10 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
   }
   if (!ok) {
     std::filesystem::remove(temporary, error);
+    return false;
   }
-  return ok;
+  SyncFolder(folder);
+  return true;
 }
 
 }  // namespace zephora

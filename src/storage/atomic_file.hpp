@@ -1,6 +1,8 @@
 // Saving a file so that a failed or interrupted save never damages the file
 // that was there: the text goes to a temporary file beside the target, is
-// flushed to disk, and only then renamed over the target.
+// flushed to disk, and only then renamed over the target; the folder is then
+// synced so that the rename itself survives a crash. A replaced file keeps its
+// permissions; a new file gets 0666 less the umask, as any new file does.
 #pragma once
 
 #include <filesystem>

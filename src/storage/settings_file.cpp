@@ -167,7 +167,7 @@ bool ReadSettingsFile(SessionState& state, const std::filesystem::path& file) {
     state.LinesPerPage = 53;
   }
   if (state.CurrencySymbol.empty()) {
-    state.CurrencySymbol = "$";
+    state.CurrencySymbol.assign(1, '$');
   }
   return complete;
 }
@@ -175,8 +175,11 @@ bool ReadSettingsFile(SessionState& state, const std::filesystem::path& file) {
 std::string SettingsFileText(const SessionState& state) {
   // Neither text can hold a double quote (the fields refuse it); one that
   // slipped in would break the line, so it is left out.
-  return "\"" + WithoutQuotes(state.CurrencySymbol) + "\"," + std::to_string(state.PrinterFontChoice) + ",\"" +
-         WithoutQuotes(state.OwnerName) + "\"\r\n";
+  std::string line(1, '"');
+  line.append(WithoutQuotes(state.CurrencySymbol)).append("\",");
+  line.append(std::to_string(state.PrinterFontChoice)).append(",\"");
+  line.append(WithoutQuotes(state.OwnerName)).append("\"\r\n");
+  return line;
 }
 
 bool WriteSettingsFile(const SessionState& state, const std::filesystem::path& file) {

@@ -104,7 +104,7 @@ void ClearAverages(SessionState& state) {
   for (const char* name : {"Label24", "Label31", "Label32", "Label33", "Label49"}) {
     labels[name] = "";
   }
-  labels["Label16"] = " ";
+  labels["Label16"].assign(1, ' ');
   labels["Label52"] = StrText(static_cast<double>(state.RecordCount)) + " Weeks (All)";
 }
 
@@ -112,7 +112,7 @@ void RelabelAverages(SessionState& state) {
   auto& labels = state.AveragesLabels;
   const char* unit = state.AverageUnits == 1 ? " Data values" : " Weeks";
   for (const auto& span : kSpans) {
-    labels[span.caption] = " " + std::to_string(span.count) + unit;
+    labels[span.caption].assign(1, ' ').append(std::to_string(span.count)).append(unit);
   }
   labels["Label52"] = AllSpanCaption(state);
   labels["WeekPoints"] = WeekPointsCaption(state);

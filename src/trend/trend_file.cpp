@@ -277,15 +277,15 @@ std::optional<TrendFileContents> ParseTrendText(std::string_view text) {
     }
     contents.EarningsFactor = ParseDecimal<float>(factor.text);
     for (int i = 0; i < contents.EarningsCount; ++i) {
-      const Cell year = NumberOrEmptyItem(items.Next());
-      const Cell earnings = NumberOrEmptyItem(items.Next());
-      contents.Earnings.push_back({year, earnings});
+      auto& row = contents.Earnings.emplace_back();
+      row[0] = NumberOrEmptyItem(items.Next());  // the year
+      row[1] = NumberOrEmptyItem(items.Next());  // earnings per share
     }
     for (int i = 0; i < contents.RecordCount; ++i) {
-      const Cell number = NumberOrEmptyItem(items.Next());
-      const Cell date = DateItem(items.Next());
-      const Cell value = NumberItem(items.Next());
-      contents.Records.push_back({number, date, value});
+      auto& record = contents.Records.emplace_back();
+      record[0] = NumberOrEmptyItem(items.Next());  // the record number
+      record[1] = DateItem(items.Next());
+      record[2] = NumberItem(items.Next());
     }
     if (!items.AtEnd()) {
       return std::nullopt;  // more items than the counts announce

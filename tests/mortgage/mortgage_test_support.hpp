@@ -16,7 +16,7 @@ namespace zephora::testing_support {
 struct MortgageScreen {
   explicit MortgageScreen(Int16 kind = kMortgageKind) {
     SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
-    state.CurrencySymbol = "$";
+    state.CurrencySymbol.assign(1, '$');
     state.TodayText = "1/15/2024";
     LoadMortgageDefaults(state, kind);
   }

@@ -15,7 +15,7 @@ using Row = std::vector<std::string>;
 class Plan401KTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.CurrencySymbol = "$";
+    state.CurrencySymbol.assign(1, '$');
     LoadPlan401KDefaults(state);
   }
   Currency At(int column, int row) const { return CellCurrency(state.WorkTable(column, row)); }

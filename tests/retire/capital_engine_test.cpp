@@ -17,7 +17,7 @@ using Row = std::vector<std::string>;
 class CapitalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.CurrencySymbol = "$";
+    state.CurrencySymbol.assign(1, '$');
     LoadCapitalDefaults(state);
   }
   SessionState state;

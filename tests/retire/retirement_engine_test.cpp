@@ -18,7 +18,7 @@ Currency Amount(double value) { return ToCurrency(value); }
 class RetirementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.CurrencySymbol = "$";
+    state.CurrencySymbol.assign(1, '$');
     LoadRetirementDefaults(state);
   }
   void Fixed() { SetUpWithdrawalChoice(state, WithdrawalChoice::FixedAmount); }

@@ -20,7 +20,7 @@ using Labels = std::map<std::string, std::string>;
 SessionState Database(const std::vector<double>& values, const std::vector<std::pair<double, double>>& earnings = {},
                       Single factor = 10) {
   SessionState state;
-  state.CurrencySymbol = "$";
+  state.CurrencySymbol.assign(1, '$');
   InitialTrendReset(state);
   state.DatabaseTitle = "T";
   state.EarningsFactor = factor;

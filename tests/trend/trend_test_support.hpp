@@ -38,7 +38,7 @@ inline std::vector<double> Values(const SessionState& state) {
 // A menu just opened, then records (date, value) put in rows 1.. as given.
 inline SessionState DatabaseWith(const std::vector<std::pair<Cell, double>>& records) {
   SessionState state;
-  state.CurrencySymbol = "$";
+  state.CurrencySymbol.assign(1, '$');
   InitialTrendReset(state);
   int r = 0;
   for (const auto& [date, value] : records) {
