@@ -25,4 +25,4 @@ fi
 
 cmake -S . -B "$build_dir" -G "$(generator_of "$build_dir")" "${options[@]}"
 cmake --build "$build_dir" --parallel "$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --timeout 600 --parallel "$(nproc)"
