@@ -228,6 +228,9 @@ void CalculatorForm::ToPrinter() {
   if (calculator_.PrintReport(state_, ui_, job)) {
     ui_.PrintPages(job);
   }
+  // Back to the form's window for the keyboard, also where no window manager
+  // hands the focus back after the header dialog and the print preview.
+  activateWindow();
 }
 
 void CalculatorForm::ExitToMenu() {
