@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's pictures in docs/: page 1 of a printed planning report
+# Makes the README's pictures in docs/: page 1 of the printed planning,
+# retirement and capital-required reports
 # (printed to PDF, turned into PNG with pdftoppm) and the chart screen in 2D
 # and 3D. Usage: scripts/docs-pictures.sh [build dir]   (default build/)
 set -euo pipefail
@@ -11,5 +12,10 @@ trap 'rm -rf "$work"' EXIT
 ZEPHORA_DOCS_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
   "$build/tests/gui_tests" --gtest_filter='DocsPictures.*' >/dev/null
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/investment-report.pdf" docs/investment-report-page1
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/retirement-report.pdf" docs/retirement-report-page1
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/capital-report.pdf" docs/capital-report-page1
 cp "$work"/chart-*.png docs/
+# The retirement and capital-required screens with results and with Quick Help open.
+ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$build/tests/gui_tests" --gtest_filter='RetireScreenTest.Screenshots:CapitalScreenTest.Screenshots' >/dev/null
 ls -l docs

@@ -3,6 +3,8 @@
 #include "app/placeholder_screen.hpp"
 #include "charts/graphs_all_screen.hpp"
 #include "invest/savings_calc_screen.hpp"
+#include "retire/capital_reqd_screen.hpp"
+#include "retire/retire_calc_screen.hpp"
 
 namespace zephora {
 namespace {
@@ -23,6 +25,8 @@ struct BuiltScreen {
 const BuiltScreen kBuiltScreens[] = {
     {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},
     {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
+    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},
+    {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
 };
 
 }  // namespace

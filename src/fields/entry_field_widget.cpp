@@ -42,13 +42,29 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
     combo_->installEventFilter(this);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);  // a typed digit must stay a digit
-    combo_->clear();
-    for (const auto& item : spec_.listItems) {
-      combo_->addItem(QString::fromStdString(item));
-    }
-    combo_->setCurrentIndex(-1);
+    FillList();
     // A pick from the list is a change of input: leaving the field stores it.
     connect(combo_, &QComboBox::activated, this, [this](int) { RunReset(); });
+  }
+}
+
+void EntryField::FillList() {
+  const QString text = editor_->text();
+  combo_->clear();
+  for (const auto& item : spec_.listItems) {
+    combo_->addItem(QString::fromStdString(item));
+  }
+  combo_->setCurrentIndex(-1);
+  combo_->setEditText(text);
+}
+
+void EntryField::SetSpec(FieldSpec spec) {
+  const char* name = spec_.name;
+  spec_ = std::move(spec);
+  spec_.name = name;
+  next_ = nullptr;
+  if (combo_ != nullptr) {
+    FillList();
   }
 }
 

@@ -46,6 +46,9 @@ class EntryField : public QObject {
   // Screens whose limits or formats depend on a mode change them here.
   void SetLimit(std::optional<FieldLimit> limit) { spec_.limit = std::move(limit); }
   void SetFormat(FieldKind kind, const char* mask, int width);
+  // A mode that changes the whole field (its format, limit, list and Enter
+  // target) gives it its new spec; the control keeps its name and its text.
+  void SetSpec(FieldSpec spec);
 
   // Shows the stored value formatted by the field's kind.
   void ShowStoredValue();
@@ -66,6 +69,7 @@ class EntryField : public QObject {
   void RunReset();
   void EmptyField();
   QWidget* NextControl() const;
+  void FillList();
 
   QWidget* control_;
   QComboBox* combo_ = nullptr;

@@ -6,6 +6,7 @@
 #include "base/format.hpp"
 #include "base/number_text.hpp"
 #include "fields/field_text.hpp"
+#include "printing/report_skeleton.hpp"
 
 namespace zephora {
 namespace {
@@ -22,19 +23,16 @@ bool IsComparisonMode(const SessionState& state) { return state.ScreenMode == 2;
 std::string SummaryLine(const SessionState& state, int totalsRow) {
   const auto& in = state.InputValues;
   const auto& table = state.WorkTable;
-  std::string line;
-  line += RightJustifyWhole(Format(table(1, totalsRow), "##"), 3);
-  line += RightJustifyWhole(Format(in[kLumpSum], "###,,###.00"), 12);
-  line += RightJustifyWhole(Format(in[kYearlyAmount], "###,,###.00"), 12);
-  line += RightJustifyWhole(Format(in[kGrowthRate], "##.00"), 7) + "%";
-  line += RightJustifyWhole(Format(in[kIncreaseRate], "##.00"), 7) + "%";
-  line += RightJustifyWhole(Format(in[kInflationRate], "##.00"), 7) + "%";
-  line += RightJustifyWhole(Format(table(2, totalsRow), "####,,##0.00"), 13);
-  line += RightJustifyWhole(Format(table(4, totalsRow), "####,,##0.00"), 14);
-  line += "\r\n";
-  line += kUnderline;
-  line += "\r\n\r\n";
-  return line;
+  FigureLine line;
+  line.Figure(1, Format(table(1, totalsRow), "##"), 3);
+  line.Figure(4, Format(in[kLumpSum], "###,,###.00"), 12);
+  line.Figure(16, Format(in[kYearlyAmount], "###,,###.00"), 12);
+  line.Figure(28, Format(in[kGrowthRate], "##.00"), 7).Then("%");
+  line.Figure(36, Format(in[kIncreaseRate], "##.00"), 7).Then("%");
+  line.Figure(44, Format(in[kInflationRate], "##.00"), 7).Then("%");
+  line.Figure(52, Format(table(2, totalsRow), "####,,##0.00"), 13);
+  line.Figure(65, Format(table(4, totalsRow), "####,,##0.00"), 14);
+  return line.Text() + "\r\n" + kUnderline + "\r\n\r\n";
 }
 
 }  // namespace

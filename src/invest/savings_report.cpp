@@ -66,22 +66,24 @@ void PrintPlanningReport(SessionState& state, PageWriter& printer) {
   const auto& table = state.WorkTable;
   PageBreakRule pageBreaks(kPlanningStartCount, {kPlanningHeadings, kPlanningUnderline});
   for (int year = 1; year <= years; ++year) {
-    printer.PrintAt(2, RightJustifyWhole(Format(table(1, year), "###"), 3));
-    printer.PrintAt(17, RightJustifyWhole(Format(table(2, year), "####,,###.00"), 14));
-    printer.PrintAt(39, RightJustifyWhole(Format(table(3, year), "####,,###.00"), 13));
-    printer.PrintAt(61, RightJustifyWhole(Format(table(4, year), "####,,###.00"), 13));
-    printer.EndLine();
+    FigureLine()
+        .Figure(2, Format(table(1, year), "###"), 3)
+        .Figure(17, Format(table(2, year), "####,,###.00"), 14)
+        .Figure(39, Format(table(3, year), "####,,###.00"), 13)
+        .Figure(61, Format(table(4, year), "####,,###.00"), 13)
+        .Print(printer);
     pageBreaks.AfterTableLine(state, printer);
   }
 
   const int totals = SavingsTotalsRow(years);
   PrintLine(printer, 2, kPlanningUnderline);
   printer.EndLine();
-  printer.PrintAt(2, "Total:");
-  printer.PrintAt(17, money(CellCurrency(table(2, totals)), "####,,###.00", 14));
-  printer.PrintAt(39, money(CellCurrency(table(3, totals)), "####,,###.00", 13));
-  printer.PrintAt(61, money(CellCurrency(table(4, totals)), "####,,###.00", 13));
-  printer.EndLine();
+  FigureLine()
+      .At(2, "Total:")
+      .At(17, money(CellCurrency(table(2, totals)), "####,,###.00", 14))
+      .At(39, money(CellCurrency(table(3, totals)), "####,,###.00", 13))
+      .At(61, money(CellCurrency(table(4, totals)), "####,,###.00", 13))
+      .Print(printer);
 }
 
 void PrintComparisonReport(SessionState& state, PageWriter& printer) {

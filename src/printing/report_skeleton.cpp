@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/number_text.hpp"
+
 namespace zephora {
 
 namespace {
@@ -76,6 +78,34 @@ void PrintPageFooter(PageWriter& printer) {
   printer.EndLine();
   printer.EndLine();
   printer.PrintAt(40, "Page " + std::to_string(printer.PageNumber()));
+  printer.EndLine();
+}
+
+FigureLine& FigureLine::At(int column, std::string_view text) {
+  if (text.empty()) {
+    return *this;
+  }
+  const int length = CharacterCount(text_);
+  if (length < column - 1) {
+    text_.append(static_cast<std::size_t>(column - 1 - length), ' ');
+  } else if (!text_.empty() && text_.back() != ' ' && text.front() != ' ') {
+    text_ += ' ';
+  }
+  text_ += text;
+  return *this;
+}
+
+FigureLine& FigureLine::Figure(int column, std::string_view figure, int width) {
+  return At(column, RightJustifyWhole(figure, width));
+}
+
+FigureLine& FigureLine::Then(std::string_view text) {
+  text_ += text;
+  return *this;
+}
+
+void FigureLine::Print(PageWriter& printer) const {
+  printer.PrintAt(1, text_);
   printer.EndLine();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/outcome.hpp"
@@ -42,6 +43,27 @@ inline const Message kNoDataToPrintMessage{"No data to print. Calculate.", "Help
 // The foot of a full page: two empty lines and "Page" with the page number at
 // column 40. The line before must have been ended.
 void PrintPageFooter(PageWriter& printer);
+
+// One printed line of texts and figures, each at its character column. A
+// figure is right-justified to its width and kept whole when it is wider; a
+// piece that would touch the one before it (the line already reaches its
+// column) is put one blank after it, so two figures never run together.
+class FigureLine {
+ public:
+  // A text as it is, from `column` on.
+  FigureLine& At(int column, std::string_view text);
+  // A figure right-justified to `width` characters, from `column` on.
+  FigureLine& Figure(int column, std::string_view figure, int width);
+  // A text right after what the line holds (a "%" after a rate).
+  FigureLine& Then(std::string_view text);
+
+  const std::string& Text() const { return text_; }
+  // Prints the line and ends it.
+  void Print(PageWriter& printer) const;
+
+ private:
+  std::string text_;
+};
 
 // The page-break rule of a report's table. The counter starts at the number
 // of lines the first page uses before the table; after each table line (its

@@ -1,5 +1,7 @@
 #include "retire/capital_calculator.hpp"
 
+#include "retire/retirement_reports.hpp"
+
 namespace zephora {
 
 std::vector<FieldSpec> CapitalCalculator::Fields(const SessionState& /*state*/) const {
@@ -29,6 +31,10 @@ GridLayout CapitalCalculator::Grid(const SessionState& /*state*/) const {
 
 std::string CapitalCalculator::HelpText(const SessionState& state) const {
   return CapitalHelpText(state.CurrencySymbol);
+}
+
+bool CapitalCalculator::PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) {
+  return PrintCapitalReport(state, ui, printer);
 }
 
 }  // namespace zephora

@@ -21,6 +21,8 @@ class CapitalCalculator : public KeptGridCalculator {
   GridLayout Grid(const SessionState& state) const override;
   ChartSource Chart(const SessionState& /*state*/) const override { return ChartSource::CapitalRequired; }
   std::string HelpText(const SessionState& state) const override;
+  bool HasReport() const override { return true; }
+  bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
 };
 
 // The Quick Help text: the defaults as the worked example.

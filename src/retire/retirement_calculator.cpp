@@ -1,5 +1,7 @@
 #include "retire/retirement_calculator.hpp"
 
+#include "retire/retirement_reports.hpp"
+
 namespace zephora {
 namespace {
 
@@ -49,6 +51,10 @@ ChartSource RetirementCalculator::Chart(const SessionState& state) const {
 
 std::string RetirementCalculator::HelpText(const SessionState& state) const {
   return RetirementHelpText(state.ScreenMode, state.CurrencySymbol);
+}
+
+bool RetirementCalculator::PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) {
+  return PrintRetirementReport(state, ui, printer);
 }
 
 }  // namespace zephora

@@ -24,6 +24,8 @@ class RetirementCalculator : public KeptGridCalculator {
   GridLayout Grid(const SessionState& state) const override;
   ChartSource Chart(const SessionState& state) const override;
   std::string HelpText(const SessionState& state) const override;
+  bool HasReport() const override { return true; }
+  bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
 };
 
 // The Quick Help text of the withdrawal mode (ScreenMode 2 the fixed amount).

@@ -114,7 +114,7 @@ void CalculatorForm::BuildFields(const std::vector<FormField>& fields) {
     if (spec == nullptr) {
       throw std::logic_error(std::string("the calculator has no field ") + field.name);
     }
-    CaptionLabel(this, field.label, field.labelPlace);
+    labels_[field.name] = CaptionLabel(this, field.label, field.labelPlace);
     QWidget* control = EntryControl(this, field.control, field.fieldPlace);
     auto* entry = new EntryField(control, *spec, state_, ui_, [this] { ResetResults(); });
     entry->ShowText(QString::fromStdString(calculator_.LoadTimeText(state_, *spec)));
@@ -165,6 +165,23 @@ void CalculatorForm::ShowGridTexts() {
   grid_->CollapseSelection();
 }
 
+void CalculatorForm::FollowFieldsOfMode() {
+  const std::vector<FieldSpec> specs = calculator_.Fields(state_);
+  for (auto& [name, entry] : fields_) {
+    const FieldSpec* spec = nullptr;
+    for (const FieldSpec& candidate : specs) {
+      if (name == candidate.name) {
+        spec = &candidate;
+      }
+    }
+    if (spec != nullptr) {
+      entry->SetSpec(*spec);
+    }
+    entry->Control()->setVisible(spec != nullptr);
+    labels_.at(name)->setVisible(spec != nullptr);
+  }
+}
+
 void CalculatorForm::ResetResults() { ResetStandardResults(); }
 
 void CalculatorForm::ResetStandardResults() {
@@ -211,6 +228,9 @@ void CalculatorForm::ToPrinter() {
   if (calculator_.PrintReport(state_, ui_, job)) {
     ui_.PrintPages(job);
   }
+  // Back to the form's window for the keyboard, also where no window manager
+  // hands the focus back after the header dialog and the print preview.
+  activateWindow();
 }
 
 void CalculatorForm::ExitToMenu() {

@@ -23,6 +23,7 @@
 #include "widgets/grid_widget.hpp"
 #include "widgets/quick_help_widget.hpp"
 
+class QLabel;
 class QPushButton;
 
 namespace zephora {
@@ -104,6 +105,8 @@ class CalculatorForm : public FullScreenForm {
   void ExitToMenu();
 
   EntryField& Field(const std::string& name) { return *fields_.at(name); }
+  // The label above or around an entry field.
+  QLabel& FieldLabel(const std::string& name) { return *labels_.at(name); }
   ResultGridWidget& Grid() { return *grid_; }
   QuickHelpPanel& Help() { return *help_; }
   // A control of the form by its objectName (an extra control, a button).
@@ -117,6 +120,10 @@ class CalculatorForm : public FullScreenForm {
   void ResetStandardResults();
   // The grid's texts as the calculator has them, the selection on the first data cell.
   void ShowGridTexts();
+  // After a change of mode: every field the calculator still declares takes
+  // its spec for the new mode (format, limit, list, Enter target) and shows
+  // with its label; a field it no longer declares is hidden with its label.
+  void FollowFieldsOfMode();
 
   SessionState& state_;
   UiServices& ui_;
@@ -130,6 +137,7 @@ class CalculatorForm : public FullScreenForm {
 
   Calculator& calculator_;
   std::map<std::string, EntryField*> fields_;
+  std::map<std::string, QLabel*> labels_;
   QWidget* firstField_ = nullptr;
   QWidget* lastField_ = nullptr;
   ResultGridWidget* grid_ = nullptr;

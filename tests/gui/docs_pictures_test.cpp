@@ -10,6 +10,8 @@
 #include "desktop/print_pages_qt.hpp"
 #include "invest/savings_engine.hpp"
 #include "invest/savings_report.hpp"
+#include "retire/capital_calculator.hpp"
+#include "retire/retirement_calculator.hpp"
 #include "support/scripted_ui.hpp"
 
 namespace zephora {
@@ -53,6 +55,33 @@ TEST(DocsPictures, PlanningReportAsPdf) {
   TextPages job;
   ASSERT_TRUE(PrintSavingsReport(state, ui, job));
   ASSERT_TRUE(WriteTextPagesToPdf(job, QDir(DocsDir()).filePath("investment-report.pdf")));
+}
+
+// The retirement report of a 30-year percentage plan and the capital-required
+// report of the screen's own example.
+TEST(DocsPictures, RetirementReportsAsPdf) {
+  if (DocsDir().isEmpty()) {
+    GTEST_SKIP() << "ZEPHORA_DOCS_DIR not set";
+  }
+  SessionState state;
+  state.CurrencySymbol = kDollar;
+  ScriptedUi ui;
+  RetirementCalculator retirement;
+  retirement.LoadDefaults(state);
+  state.InputValues[4] = Currency(30);
+  ASSERT_TRUE(retirement.Calculate(state).completed);
+  ui.QueueReportHeader("Smith family retirement income");
+  TextPages income;
+  ASSERT_TRUE(retirement.PrintReport(state, ui, income));
+  ASSERT_TRUE(WriteTextPagesToPdf(income, QDir(DocsDir()).filePath("retirement-report.pdf")));
+
+  CapitalCalculator capital;
+  capital.LoadDefaults(state);
+  ASSERT_TRUE(capital.Calculate(state).completed);
+  ui.QueueReportHeader("Smith family savings target");
+  TextPages required;
+  ASSERT_TRUE(capital.PrintReport(state, ui, required));
+  ASSERT_TRUE(WriteTextPagesToPdf(required, QDir(DocsDir()).filePath("capital-report.pdf")));
 }
 
 TEST(DocsPictures, ChartScreen) {

@@ -246,16 +246,18 @@ TEST_F(ComparisonTest, EachRunAddsARowALabelAValueAndASummaryLine) {
 }
 
 TEST_F(ComparisonTest, AFigureWiderThanItsPieceIsKeptWhole) {
-  // Ten million is one character wider than the lump sum's piece.
+  // Ten million is one character wider than the lump sum's piece: kept whole,
+  // one blank after the year; the total invested fills its piece and stands
+  // one blank after the inflation rate.
   ASSERT_TRUE(Run({"10000000", "0", "10", "5", "0", "0"}).completed);
   EXPECT_EQ(state.SummaryLines[1],
             "  5"
-            "10,000,000.00"
+            " 10,000,000.00"
             "         .00"
             "  10.00%"
             "    .00%"
             "    .00%"
-            "10,000,000.00"
+            " 10,000,000.00"
             " 16,105,100.00" +
                 std::string(kUnderlineBlock));
 }

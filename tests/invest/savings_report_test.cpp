@@ -263,5 +263,22 @@ TEST_F(SavingsReportTest, AReprintListsEveryRunAgain) {
   EXPECT_EQ(runs, 3);
 }
 
+TEST_F(SavingsReportTest, HugeComparisonFiguresStayWholeAndApart) {
+  // A hundred thousand million put in at no growth for a year: every figure
+  // but the yearly amount and the rates is wider than its piece of the line.
+  state.ScreenMode = 2;
+  LoadSavingsPlanner(state, planner);
+  state.InputValues[kLumpSum] = ToCurrency(100000000000.0);
+  state.InputValues[kYearlyAmount] = Currency(1000);
+  state.InputValues[kGrowthRate] = Currency(0);
+  state.InputValues[kYears] = Currency(1);
+  ASSERT_TRUE(CalculateSavings(state, planner).completed);
+  const TextPages printer = Print();
+  const Lines& lines = printer.Pages()[0].lines;
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[11],
+            "  1 100,000,000,000.00    1,000.00    .00%    .00%    .00% 100,000,001,000.00 100,000,001,000.00");
+}
+
 }  // namespace
 }  // namespace zephora

@@ -278,3 +278,39 @@ TEST(PageBreakRule, TheFirstRowOfANewPageFollowsTheRowsBeforeIt) {
 
 }  // namespace
 }  // namespace zephora
+
+namespace zephora {
+namespace {
+
+TEST(FigureLine, KeepsFiguresWholeAndNeverLetsTwoTouch) {
+  struct Case {
+    const char* why;
+    std::string first;
+    std::string second;
+    std::string line;
+  };
+  // Two figures right-justified to 6 at columns 2 and 8.
+  const Case cases[] = {
+      {"both fit", "1.00", "2.00", "   1.00  2.00"},
+      {"the first fills its width exactly", "123.00", "2.00", " 123.00  2.00"},
+      {"both fill their widths: a blank between", "123.00", "456.00", " 123.00 456.00"},
+      {"the first runs past the second's column", "12,345.00", "456.00", " 12,345.00 456.00"},
+      {"the first runs past, the second has room to spare", "12,345.00", "6.00", " 12,345.00  6.00"},
+      {"an empty figure leaves the column blank", "", "6.00", "         6.00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FigureLine().Figure(2, c.first, 6).Figure(8, c.second, 6).Text(), c.line) << c.why;
+  }
+}
+
+TEST(FigureLine, PrintsItsTextsAtTheirColumnsAndEndsTheLine) {
+  TextPages printer;
+  FigureLine().At(2, "Total:").At(17, "$1.00").Then("%").Print(printer);
+  printer.PrintAt(1, "next");
+  printer.EndLine();
+  ASSERT_EQ(printer.Pages().size(), 1u);
+  EXPECT_EQ(printer.Pages()[0].lines, (std::vector<std::string>{" Total:         $1.00%", "next"}));
+}
+
+}  // namespace
+}  // namespace zephora
