@@ -2,7 +2,9 @@
 
 #include "app/placeholder_screen.hpp"
 #include "charts/graphs_all_screen.hpp"
+#include "growth/growth_screen.hpp"
 #include "invest/savings_calc_screen.hpp"
+#include "plan401k/plan401k_screen.hpp"
 
 namespace zephora {
 namespace {
@@ -23,6 +25,8 @@ struct BuiltScreen {
 const BuiltScreen kBuiltScreens[] = {
     {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},
     {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
+    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},
+    {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
 };
 
 }  // namespace

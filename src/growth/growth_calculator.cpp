@@ -63,6 +63,8 @@ GridLayout GrowthCalculator::Grid(const SessionState& /*state*/) const {
 
 GridRows GrowthCalculator::GridTexts(const SessionState& /*state*/) const { return FindCompoundGridRows(form_->table); }
 
+Message GrowthCalculator::NothingToPrint() const { return kNoGrowthDataToPrintMessage; }
+
 bool GrowthCalculator::PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) {
   return PrintGrowthReport(state, ui, printer);
 }

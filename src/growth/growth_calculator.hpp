@@ -31,6 +31,7 @@ class GrowthCalculator : public Calculator {
   GridRows GridTexts(const SessionState& state) const override;
   ChartSource Chart(const SessionState& /*state*/) const override { return ChartSource::CompoundGrowth; }
   bool HasReport() const override { return true; }
+  Message NothingToPrint() const override;
   bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
   std::string HelpText(const SessionState& state) const override;
 
