@@ -8,7 +8,7 @@ namespace {
 const CalculatorFormDeclaration& FinderForm() {
   // clang-format off
   static const CalculatorFormDeclaration form{
-    "FindCompoundCalc", 10,
+    "FindCompoundCalc", 8,
     {
       // control   label caption (its blanks make it wrap)            label place              field place                                    control
       {"InCost",   " Purchase Cost of       your Investment.",        {0,   60, 1905, 900}, { 90,  570, 1700, 315}, FieldControl::LineEdit},
