@@ -214,6 +214,9 @@ void CalculatorForm::ToPrinter() {
   TextPages job;
   if (calculator_.PrintReport(state_, ui_, job)) {
     ui_.PrintPages(job);
+    // Back to this window for the keyboard (its access keys), also where no
+    // window manager hands the focus back after the print dialogs.
+    activateWindow();
   }
 }
 
