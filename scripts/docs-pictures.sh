@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the README's pictures in docs/: page 1 of the printed planning,
-# retirement and capital-required reports
-# (printed to PDF, turned into PNG with pdftoppm) and the chart screen in 2D
-# and 3D. Usage: scripts/docs-pictures.sh [build dir]   (default build/)
+# Makes the README's pictures in docs/: page 1 of each printed report (printed
+# to PDF, turned into PNG with pdftoppm), the chart screen in 2D and 3D, and the
+# calculator screens with results and with Quick Help open.
+# Usage: scripts/docs-pictures.sh [build dir]   (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -14,6 +14,11 @@ ZEPHORA_DOCS_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/investment-report.pdf" docs/investment-report-page1
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/retirement-report.pdf" docs/retirement-report-page1
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/capital-report.pdf" docs/capital-report-page1
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/plan401k-report.pdf" docs/plan401k-report-page1
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/growth-report.pdf" docs/growth-report-page1
+# The 401(k) planner and the growth finder with results and with Quick Help open.
+ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$build/tests/gui_tests" --gtest_filter='Plan401KScreenTest.Screenshots:GrowthScreenTest.Screenshots' >/dev/null
 cp "$work"/chart-*.png docs/
 # The retirement and capital-required screens with results and with Quick Help open.
 ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "printing/report_skeleton.hpp"
+
 namespace zephora {
+
+Message Calculator::NothingToPrint() const { return kNoDataToPrintMessage; }
 
 std::string Calculator::LoadTimeText(const SessionState& state, const FieldSpec& field) const {
   if (field.element <= 0 || field.kind == FieldKind::Text) {

@@ -83,6 +83,8 @@ class Calculator {
   // otherwise the header dialog and the report. True when a report was
   // written. A calculator without a report says so with HasReport.
   virtual bool HasReport() const { return false; }
+  // The message "To Printer" answers with while there are no results.
+  virtual Message NothingToPrint() const;
   virtual bool PrintReport(SessionState& /*state*/, UiServices& /*ui*/, PageWriter& /*printer*/) { return false; }
 
   // The Quick Help panel's text for the current mode.

@@ -208,7 +208,9 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
   }
   const int passed = FilterKey(spec_.filter, code);
   if (state_.EditFlag == 0 || spec_.resetOnEveryKey) {
-    if (state_.EditFlag == 0) {
+    // A free-text field (a name) is not emptied: its keys go in as typed.
+    const bool freeText = spec_.kind == FieldKind::Text && spec_.filter == KeyFilter::Any;
+    if (state_.EditFlag == 0 && !freeText) {
       EmptyField();
     }
     RunReset();

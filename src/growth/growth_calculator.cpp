@@ -2,6 +2,7 @@
 
 #include "base/format.hpp"
 #include "base/number_text.hpp"
+#include "growth/growth_report.hpp"
 
 namespace zephora {
 
@@ -32,7 +33,7 @@ std::string GrowthCalculator::LoadTimeText(const SessionState& state, const Fiel
   switch (field.element) {
     case 1:
     case 2:
-      return RightJustify("$" + Format(state.InputValues[field.element], field.mask), 16);
+      return RightJustify(state.CurrencySymbol + Format(state.InputValues[field.element], field.mask), 16);
     case 3:
       return RightJustify(Format(state.InputValues[field.element], field.mask), 16);
     default:
@@ -49,7 +50,11 @@ void GrowthCalculator::ForgetResults(SessionState& /*state*/) {
 CalcOutcome GrowthCalculator::Calculate(SessionState& state) {
   state.HelpShown = 0;
   state.EditFlag = 0;
-  return RunFindCompound(state, form_->table, form_->investmentName);
+  const CalcOutcome outcome = RunFindCompound(state, form_->table, form_->investmentName);
+  if (state.ResultRowCount > 0) {
+    state.ChartTitle = kFindCompoundChartTitle;  // the title "Show Graph" opens the bar chart with
+  }
+  return outcome;
 }
 
 GridLayout GrowthCalculator::Grid(const SessionState& /*state*/) const {
@@ -57,6 +62,12 @@ GridLayout GrowthCalculator::Grid(const SessionState& /*state*/) const {
 }
 
 GridRows GrowthCalculator::GridTexts(const SessionState& /*state*/) const { return FindCompoundGridRows(form_->table); }
+
+Message GrowthCalculator::NothingToPrint() const { return kNoGrowthDataToPrintMessage; }
+
+bool GrowthCalculator::PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) {
+  return PrintGrowthReport(state, ui, printer);
+}
 
 std::string GrowthCalculator::HelpText(const SessionState& state) const {
   return FindCompoundHelpText(state.CurrencySymbol);

@@ -22,7 +22,7 @@ class GrowthCalculator : public Calculator {
   // The name field keeps what it holds when it is left as the investment's name.
   std::vector<FieldSpec> Fields(const SessionState& state) const override;
   void LoadDefaults(SessionState& state) override;
-  // The cost and the value first show a "$" of their own, whatever the symbol.
+  // The cost and the value show the currency symbol before the mask's figure.
   std::string LoadTimeText(const SessionState& state, const FieldSpec& field) const override;
   // The table is emptied only while it holds no entry; the entries stay.
   void ForgetResults(SessionState& state) override;
@@ -30,6 +30,9 @@ class GrowthCalculator : public Calculator {
   GridLayout Grid(const SessionState& state) const override;
   GridRows GridTexts(const SessionState& state) const override;
   ChartSource Chart(const SessionState& /*state*/) const override { return ChartSource::CompoundGrowth; }
+  bool HasReport() const override { return true; }
+  Message NothingToPrint() const override;
+  bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
   std::string HelpText(const SessionState& state) const override;
 
   const std::string& InvestmentName() const { return form_->investmentName; }

@@ -15,6 +15,7 @@ namespace zephora {
 
 inline constexpr const char* kFindCompoundCaption = "Find Annual Compound Rate";
 inline constexpr const char* kDefaultInvestmentName = "XYZ mutual fund.";
+inline constexpr const char* kFindCompoundChartTitle = "Annual compound growth comparisons";
 inline constexpr int kNameLength = 25;  // the name field takes at most 25 characters
 
 // What the screen itself keeps between Calculates: the comparison table as it

@@ -22,6 +22,8 @@ class Plan401KCalculator : public KeptGridCalculator {
   CalcOutcome Calculate(SessionState& state) override;
   GridLayout Grid(const SessionState& state) const override;
   ChartSource Chart(const SessionState& /*state*/) const override { return ChartSource::Plan401K; }
+  bool HasReport() const override { return true; }
+  bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
   std::string HelpText(const SessionState& state) const override;
 };
 

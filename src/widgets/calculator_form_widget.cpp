@@ -117,6 +117,9 @@ void CalculatorForm::BuildFields(const std::vector<FormField>& fields) {
     labels_[field.name] = CaptionLabel(this, field.label, field.labelPlace);
     QWidget* control = EntryControl(this, field.control, field.fieldPlace);
     auto* entry = new EntryField(control, *spec, state_, ui_, [this] { ResetResults(); });
+    if (spec->maxLength > 0) {
+      entry->Editor()->setMaxLength(spec->maxLength);  // a name field takes so many characters
+    }
     entry->ShowText(QString::fromStdString(calculator_.LoadTimeText(state_, *spec)));
     fields_[field.name] = entry;
     if (lastField_ != nullptr) {
@@ -220,7 +223,8 @@ void CalculatorForm::ToPrinter() {
     return;
   }
   if (state_.ResultRowCount == 0) {
-    ui_.ShowMessage(kNoDataToPrintMessage.text, kNoDataToPrintMessage.title);
+    const Message nothing = calculator_.NothingToPrint();
+    ui_.ShowMessage(nothing.text, nothing.title);
     return;
   }
   // The header dialog and the printer font come first; a cancelled header prints nothing.

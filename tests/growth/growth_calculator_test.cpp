@@ -48,12 +48,16 @@ TEST_F(GrowthCalculatorTest, EightyYearsAreFiftyWithTheFieldsMessage) {
   EXPECT_EQ(calculator.GridTexts(state)[1][4], "1.396%");
 }
 
-TEST_F(GrowthCalculatorTest, LoadTextsCarryTheirOwnDollar) {
-  state.CurrencySymbol = "€";
+TEST_F(GrowthCalculatorTest, LoadTextsShowTheCurrencySymbolOfTheSettings) {
   const auto fields = calculator.Fields(state);
-  const Row shown = {calculator.LoadTimeText(state, fields[0]), calculator.LoadTimeText(state, fields[1]),
-                     calculator.LoadTimeText(state, fields[2]), calculator.LoadTimeText(state, fields[3])};
-  EXPECT_EQ(shown, (Row{"      $10,000.00", "      $20,000.00", "               5", "XYZ mutual fund."}));
+  const auto shown = [&] {
+    return Row{calculator.LoadTimeText(state, fields[0]), calculator.LoadTimeText(state, fields[1]),
+               calculator.LoadTimeText(state, fields[2]), calculator.LoadTimeText(state, fields[3])};
+  };
+  state.CurrencySymbol = "$";
+  EXPECT_EQ(shown(), (Row{"      $10,000.00", "      $20,000.00", "               5", "XYZ mutual fund."}));
+  state.CurrencySymbol = "€";  // one character of the 16
+  EXPECT_EQ(shown(), (Row{"      €10,000.00", "      €20,000.00", "               5", "XYZ mutual fund."}));
 }
 
 TEST_F(GrowthCalculatorTest, LayoutAndHelp) {

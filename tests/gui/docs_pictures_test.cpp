@@ -8,8 +8,10 @@
 
 #include "charts/graphs_all_screen.hpp"
 #include "desktop/print_pages_qt.hpp"
+#include "growth/growth_calculator.hpp"
 #include "invest/savings_engine.hpp"
 #include "invest/savings_report.hpp"
+#include "plan401k/plan401k_calculator.hpp"
 #include "retire/capital_calculator.hpp"
 #include "retire/retirement_calculator.hpp"
 #include "support/scripted_ui.hpp"
@@ -82,6 +84,53 @@ TEST(DocsPictures, RetirementReportsAsPdf) {
   TextPages required;
   ASSERT_TRUE(capital.PrintReport(state, ui, required));
   ASSERT_TRUE(WriteTextPagesToPdf(required, QDir(DocsDir()).filePath("capital-report.pdf")));
+}
+
+// The 401(k) planner's defaults with 3 % inflation, and four investments
+// compared in the growth finder, each printed to PDF.
+TEST(DocsPictures, Plan401KAndGrowthReportsAsPdf) {
+  if (DocsDir().isEmpty()) {
+    GTEST_SKIP() << "ZEPHORA_DOCS_DIR not set";
+  }
+  {
+    SessionState state;
+    state.CurrencySymbol = kDollar;
+    Plan401KCalculator planner;
+    planner.LoadDefaults(state);
+    state.InputValues[7] = Currency(3);
+    ASSERT_TRUE(planner.Calculate(state).completed);
+    ScriptedUi ui;
+    ui.QueueReportHeader("Smith family 401(k) plan");
+    TextPages job;
+    ASSERT_TRUE(planner.PrintReport(state, ui, job));
+    ASSERT_TRUE(WriteTextPagesToPdf(job, QDir(DocsDir()).filePath("plan401k-report.pdf")));
+  }
+  SessionState state;
+  state.CurrencySymbol = kDollar;
+  GrowthCalculator finder;
+  finder.LoadDefaults(state);
+  struct Entry {
+    int cost;
+    int value;
+    int years;
+    const char* name;
+  };
+  const Entry entries[] = {{10000, 20000, 5, "XYZ mutual fund."},
+                           {25000, 200000, 20, "House"},
+                           {500, 1000, 6, "Stripped Bond"},
+                           {500, 400, 3, ""}};
+  for (const auto& e : entries) {
+    state.InputValues[1] = Currency(e.cost);
+    state.InputValues[2] = Currency(e.value);
+    state.InputValues[3] = Currency(e.years);
+    finder.SetInvestmentName(e.name);
+    ASSERT_TRUE(finder.Calculate(state).completed);
+  }
+  ScriptedUi ui;
+  ui.QueueReportHeader("Smith family investments");
+  TextPages job;
+  ASSERT_TRUE(finder.PrintReport(state, ui, job));
+  ASSERT_TRUE(WriteTextPagesToPdf(job, QDir(DocsDir()).filePath("growth-report.pdf")));
 }
 
 TEST(DocsPictures, ChartScreen) {

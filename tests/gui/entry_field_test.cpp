@@ -93,11 +93,11 @@ TEST_F(EntryFieldTest, AnyKeyFieldResetsOnEveryKeyAndStoresNothing) {
           /*resetOnEveryKey=*/true});
   box->setText("Shares");
   QTest::keyClicks(box, "ab");
-  EXPECT_EQ(box->text(), "ab");
+  EXPECT_EQ(box->text(), "Sharesab");  // a free text is not emptied: the keys go in as typed
   EXPECT_EQ(resets, 2);
   EXPECT_EQ(ui.beeps(), 0);
   Leave();
-  EXPECT_EQ(box->text(), "ab");
+  EXPECT_EQ(box->text(), "Sharesab");
   EXPECT_EQ(state.EditFlag, 0);
 }
 

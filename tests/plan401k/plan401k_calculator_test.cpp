@@ -35,12 +35,31 @@ TEST_F(Plan401KCalculatorTest, EveryFieldTakesTheNumberFilterAndDeleteEmptiesIt)
   }
 }
 
-TEST_F(Plan401KCalculatorTest, TheYearsTakeADecimalPointAndTheFiftyYearLimit) {
+TEST_F(Plan401KCalculatorTest, TheYearsAreKeptAsTheWholeNumberTheProjectionRuns) {
+  // The field takes a decimal point, but keeps the whole number of years the
+  // projection will run (a half goes to the even neighbour) and shows that.
+  struct Case {
+    const char* keys;
+    int years;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"12.5", 12, "             12"}, {"13.5", 14, "             14"}, {"12.51", 13, "             13"},
+      {"2.5", 2, "              2"},   {"49.5", 50, "             50"}, {"7", 7, "              7"},
+  };
+  for (const auto& c : cases) {
+    const FieldLeave leave = TypeInto(calculator, state, "years", c.keys);
+    EXPECT_EQ(state.InputValues[8], Currency(c.years)) << c.keys;
+    EXPECT_EQ(leave.text, c.shown) << c.keys;
+    EXPECT_TRUE(leave.messages.empty()) << c.keys;
+  }
   TypeInto(calculator, state, "years", "12.5");
-  EXPECT_EQ(state.InputValues[8], *ReadCurrency("12.5"));
   ASSERT_TRUE(calculator.Calculate(state).completed);
-  EXPECT_EQ(state.ResultRowCount, 12);  // 12.5 converts to the even neighbour
+  EXPECT_EQ(state.ResultRowCount, 12);
+  EXPECT_EQ(calculator.GridTexts(state)[15][0], "Total:");  // balance, 12 years, an empty row
+}
 
+TEST_F(Plan401KCalculatorTest, TheYearsStopAtTheFiftyYearLimit) {
   const FieldLeave leave = TypeInto(calculator, state, "years", "75");
   EXPECT_EQ(leave.messages, (std::vector<Message>{{"Wrong entry, 50 year limit.", "Help"}}));
   EXPECT_EQ(leave.text, "             50");  // the years show in 15 characters
