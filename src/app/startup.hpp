@@ -8,7 +8,9 @@
 namespace zephora {
 
 // Makes the program's directory the current directory (a failure is ignored:
-// the program then works where it is), reads the settings file, takes the
+// the program then works where it is), removes there the temporary files
+// that killed saves of the settings file or a data file (".zpp", ".zph") left,
+// reads the settings file, takes the
 // system's short date form from its pattern (M/d/yyyy when the pattern says
 // nothing usable) and sets TodayText.
 void StartUp(SessionState& state, std::string_view systemShortDatePattern);

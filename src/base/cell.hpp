@@ -39,6 +39,8 @@ std::string CellText(const Cell& cell);
 
 // A cell through a Format mask: an empty cell formats as 0; a text cell that
 // reads as a number formats as that number, any other text is returned as it is.
+// A value Format cannot write, a text holding a number beyond the range of a
+// double included, raises OverflowError.
 std::string Format(const Cell& value, std::string_view mask);
 
 }  // namespace zephora

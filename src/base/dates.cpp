@@ -105,30 +105,42 @@ int Weekday(Date date) { return static_cast<int>(std::chrono::weekday{ToSysDays(
 void SetShortDateForm(ShortDateForm form) { CurrentForm() = form; }
 ShortDateForm GetShortDateForm() { return CurrentForm(); }
 
+namespace {
+
+// A separator the date parser reads back: one ASCII punctuation character.
+// A digit would run into the numbers, a blank is trimmed away, and a byte of
+// a longer UTF-8 character is no character at all.
+bool IsDateSeparator(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  return byte < 0x80 && std::ispunct(byte) != 0;
+}
+
+}  // namespace
+
 std::optional<ShortDateForm> ShortDateFormFromPattern(std::string_view pattern) {
   std::string letters;
-  char separator = 0;
+  std::optional<char> separator;
   for (char ch : pattern) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (lower == 'd' || lower == 'm' || lower == 'y') {
       if (letters.empty() || letters.back() != lower) {
         letters.push_back(lower);
       }
-    } else if (separator == 0 && !letters.empty()) {
-      separator = ch;
+    } else if (!separator && !letters.empty()) {
+      separator = ch;  // the first character after the first field
     }
   }
-  if (separator == 0 || std::isspace(static_cast<unsigned char>(separator)) != 0) {
+  if (!separator || !IsDateSeparator(*separator)) {
     return std::nullopt;
   }
   if (letters == "mdy") {
-    return ShortDateForm{DateOrder::MonthDayYear, separator};
+    return ShortDateForm{DateOrder::MonthDayYear, *separator};
   }
   if (letters == "dmy") {
-    return ShortDateForm{DateOrder::DayMonthYear, separator};
+    return ShortDateForm{DateOrder::DayMonthYear, *separator};
   }
   if (letters == "ymd") {
-    return ShortDateForm{DateOrder::YearMonthDay, separator};
+    return ShortDateForm{DateOrder::YearMonthDay, *separator};
   }
   return std::nullopt;
 }
@@ -137,7 +149,8 @@ std::string ShortDateText(Date date) {
   const CivilDate civil = CivilFromDate(date);
   const ShortDateForm form = CurrentForm();
   const std::string sep(1, form.separator);
-  const std::string y = std::to_string(civil.year);
+  std::string y = std::to_string(civil.year);
+  y.insert(0, y.size() < 4 ? 4 - y.size() : 0, '0');
   const std::string m = std::to_string(civil.month);
   const std::string d = std::to_string(civil.day);
   switch (form.order) {

@@ -49,10 +49,14 @@ struct ShortDateForm {
 // Start-up sets it from the locale; tests set it explicitly.
 void SetShortDateForm(ShortDateForm form);
 ShortDateForm GetShortDateForm();
-// Reads a pattern such as "M/d/yy", "dd.MM.yyyy" or "yyyy-MM-dd".
+// Reads a pattern such as "M/d/yy", "dd.MM.yyyy" or "yyyy-MM-dd". The
+// separator is the character after the first field and must be one the date
+// parser reads back, an ASCII punctuation character; a pattern with any other
+// (a digit, a blank, a letter, a character beyond ASCII) gives nullopt.
 std::optional<ShortDateForm> ShortDateFormFromPattern(std::string_view pattern);
 
-// The date in the short date form, without leading zeros, four-digit year.
+// The date in the short date form: day and month without leading zeros, the
+// year in four digits ("1/1/0100").
 std::string ShortDateText(Date date);
 
 // Reads a date the way the user may type it: the short date form (two-digit

@@ -206,12 +206,33 @@ std::string FormatDecimal(DecimalNumber n, std::string_view mask) {
   return text;
 }
 
-std::string Pad2(int value) {
+// The value in at least `width` digits, zeros in front.
+std::string ZeroPadded(int value, std::size_t width) {
   std::string text = std::to_string(value);
-  if (value < 10) {
-    text.insert(0, 1, '0');
+  if (text.size() < width) {
+    text.insert(0, width - text.size(), '0');
   }
   return text;
+}
+
+std::string Pad2(int value) { return ZeroPadded(value, 2); }
+
+// The first and last days a date mask can write: 1 January 100 and
+// 31 December 9999, the dates the parser reads back.
+constexpr std::int32_t kFirstWritableSerial = -657434;
+constexpr std::int32_t kLastWritableSerial = 2958465;
+
+bool IsWritable(Date date) { return date.serial >= kFirstWritableSerial && date.serial <= kLastWritableSerial; }
+
+// The day a number stands for under a date mask: its integer part. A number
+// that is no day between the years 100 and 9999 (NaN and infinity included)
+// cannot be written as a date.
+Date WritableDate(double value) {
+  const double day = std::floor(value);
+  if (!(day >= kFirstWritableSerial && day <= kLastWritableSerial)) {
+    throw OverflowError();
+  }
+  return Date{static_cast<std::int32_t>(day)};
 }
 
 std::string FormatDatePattern(Date date, std::string_view mask) {
@@ -229,7 +250,7 @@ std::string FormatDatePattern(Date date, std::string_view mask) {
     } else if (ch == 'm') {
       text += run >= 2 ? Pad2(civil.month) : std::to_string(civil.month);
     } else if (ch == 'y') {
-      text += run >= 3 ? std::to_string(civil.year) : Pad2(civil.year % 100);
+      text += run >= 3 ? ZeroPadded(civil.year, 4) : Pad2(civil.year % 100);
     } else {
       text.append(mask.substr(i, run));
     }
@@ -254,6 +275,9 @@ std::string PlainText(const DecimalNumber& n, bool signSpace) {
 }
 
 std::string PlainDouble(double value, int significantDigits, bool signSpace) {
+  if (!std::isfinite(value)) {
+    throw OverflowError();
+  }
   if (value == 0.0) {
     return signSpace ? " 0" : "0";
   }
@@ -292,17 +316,28 @@ bool IsDateMask(std::string_view mask) {
 
 std::string Format(double value, std::string_view mask) {
   if (IsDateMask(mask)) {
-    return Format(Date{static_cast<std::int32_t>(std::floor(value))}, mask);
+    return Format(WritableDate(value), mask);
+  }
+  if (!std::isfinite(value)) {
+    throw OverflowError();
   }
   return FormatDecimal(FromDouble(value), mask);
 }
 
-std::string Format(Single value, std::string_view mask) { return FormatDecimal(FromSingle(value), mask); }
+std::string Format(Single value, std::string_view mask) {
+  if (!std::isfinite(value)) {
+    throw OverflowError();
+  }
+  return FormatDecimal(FromSingle(value), mask);
+}
 std::string Format(Currency value, std::string_view mask) { return FormatDecimal(FromCurrency(value), mask); }
 std::string Format(Int16 value, std::string_view mask) { return Format(static_cast<double>(value), mask); }
 std::string Format(int value, std::string_view mask) { return Format(static_cast<double>(value), mask); }
 
 std::string Format(Date value, std::string_view mask) {
+  if ((mask.empty() || IsDateMask(mask)) && !IsWritable(value)) {
+    throw OverflowError();
+  }
   if (mask == "Short Date" || mask.empty()) {
     return ShortDateText(value);
   }

@@ -4,7 +4,13 @@
 // never scaling), "." and "%". A number is rounded on its decimal text - at
 // most 15 significant digits for a double, 7 for a single, exact for currency -
 // half away from zero, so 2.675 with "0.00" gives 2.68 whatever its binary
-// value. Date masks are "Short Date" and patterns of d, dd, m, mm, yy, yyyy.
+// value. Date masks are "Short Date" and patterns of d, dd, m, mm, yy, yyyy
+// (yyyy always four digits: "0898"); a date mask takes a number's integer part
+// as the day.
+//
+// A value Format cannot write raises OverflowError, the error a calculation
+// ends with as "Wrong entry, try again": NaN and infinity, and under a date mask
+// any day outside the years 100 to 9999.
 #pragma once
 
 #include <string>

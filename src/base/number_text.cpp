@@ -105,7 +105,11 @@ double ReadNumber(std::string_view text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(first, last, value);
   if (error == std::errc::result_out_of_range) {
-    value = std::numeric_limits<double>::infinity();
+    // Without an exponent a number is out of range either way: a non-zero
+    // digit before the point makes it too large, otherwise it is too small.
+    const std::string_view digits(first, static_cast<std::size_t>(last - first));
+    const bool large = digits.substr(0, digits.find('.')).find_first_not_of('0') != std::string_view::npos;
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
   }
   (void)end;
   return negative ? -value : value;

@@ -26,7 +26,8 @@ int FilterNumberKey(int keyCode);  // the same and the decimal point
 // ignored; an optional sign, digits, one decimal point and more digits; it
 // stops at the first character that cannot continue the number. No number
 // reads 0. "  12.5%" reads 12.5, "1.2.3" reads 1.2, "$10,000.00" reads 0.
-// A number with more digits than a double holds reads as infinity.
+// A number beyond the range of a double reads as infinity; one too small
+// for a double (0.000...0001 with hundreds of zeros) reads 0.
 double ReadNumber(std::string_view text);
 
 // The number as a field stores it: rounded to four decimals, ties to even.

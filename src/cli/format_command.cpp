@@ -48,7 +48,13 @@ int RunFormatCommand(const Args& args, std::ostream& out, std::ostream& err) {
   if (!value) {
     return UsageError(err, kUsage, "not a number: " + parsed.operands[0]);
   }
-  out << Format(*value, parsed.operands[1]) << '\n';
+  try {
+    out << Format(*value, parsed.operands[1]) << '\n';
+  } catch (const OverflowError&) {
+    // A value the mask cannot write (NaN, infinity, a day outside the years
+    // 100 to 9999) ends as a calculation's error does.
+    PrintMessages(out, {kWrongEntryMessage});
+  }
   return kDone;
 }
 

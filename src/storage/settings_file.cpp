@@ -82,14 +82,15 @@ class ItemReader {
   std::size_t position_ = 0;
 };
 
-// A text item must be readable text: valid UTF-8 without control characters.
-// Anything else is damage, and reading stops there.
+// A text item must be readable text: valid UTF-8 without control characters
+// and without a double quote, which the fields refuse and the file cannot
+// hold inside a quoted item. Anything else is damage, and reading stops there.
 bool IsReadableText(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto byte = static_cast<unsigned char>(text[i]);
     std::size_t length = 0;
-    if (byte < 0x20 || byte == 0x7F) {
+    if (byte < 0x20 || byte == 0x7F || byte == '"') {
       return false;
     }
     if (byte < 0x80) {

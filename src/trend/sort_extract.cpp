@@ -1,6 +1,7 @@
 #include "trend/sort_extract.hpp"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "base/format.hpp"
@@ -69,8 +70,15 @@ ExtractBoxes OpenExtractDialog(SessionState& state) {
 
 namespace {
 
-// The box's text shown again with the mask "####" in four places.
-std::string ReformatBox(const std::string& text) { return RightJustify(Format(Cell{text}, "####"), 4); }
+// The box's text shown again with the mask "####" in four places; nullopt
+// when the number is beyond the range of a double and cannot be shown.
+std::optional<std::string> ReformatBox(const std::string& text) {
+  try {
+    return RightJustify(Format(Cell{text}, "####"), 4);
+  } catch (const OverflowError&) {
+    return std::nullopt;
+  }
+}
 
 Int16 BoxNumber(const std::string& boxText) {
   const double number = ReadNumber(boxText);
@@ -83,8 +91,13 @@ ExtractBoxLeft LeaveLowRecNo(SessionState& state, const std::string& text) {
   if (state.EditFlag == 0) {
     return ExtractBoxLeft{text, std::nullopt};
   }
-  ExtractBoxLeft left{ReformatBox(text), std::nullopt};
   state.EditFlag = 0;
+  const auto shown = ReformatBox(text);
+  if (!shown) {
+    state.ExtractLow = 1;
+    return ExtractBoxLeft{RecordNumberBox(1), kWrongEntryMessage};
+  }
+  ExtractBoxLeft left{*shown, std::nullopt};
   const double number = ReadNumber(left.text);
   if (number < 1 || number > state.RecordCount) {
     left.message = Message{" Must be between 1 and " + StrText(static_cast<double>(state.RecordCount)), "Help"};
@@ -98,8 +111,13 @@ ExtractBoxLeft LeaveHighRecNo(SessionState& state, const std::string& text, cons
   if (state.EditFlag == 0) {
     return ExtractBoxLeft{text, std::nullopt};
   }
-  ExtractBoxLeft left{ReformatBox(text), std::nullopt};
   state.EditFlag = 0;
+  const auto shown = ReformatBox(text);
+  if (!shown) {
+    state.ExtractHigh = state.RecordCount;
+    return ExtractBoxLeft{RecordNumberBox(state.RecordCount), kWrongEntryMessage};
+  }
+  ExtractBoxLeft left{*shown, std::nullopt};
   const double number = ReadNumber(left.text);
   if (number < ReadNumber(lowBoxText) || number > state.RecordCount) {
     left.message = Message{" Must be between " + StrText(static_cast<double>(state.ExtractLow)) + " and " +

@@ -44,10 +44,11 @@ struct ExtractBoxLeft {
 // Leaving LowRecNo with `text` typed (EditFlag 1): the number is shown again
 // as "####" in four places; one below 1 or above RecordCount is refused and
 // the box goes back to 1. ExtractLow becomes the box's number. With EditFlag 0
-// (nothing typed) the box is left as it is.
+// (nothing typed) the box is left as it is. A number beyond the range of a
+// double gives "Wrong entry, try again" and the box goes back to 1.
 ExtractBoxLeft LeaveLowRecNo(SessionState& state, const std::string& text);
 // Leaving HighRecNo: the same, against the low box's number and RecordCount;
-// a refused number goes back to RecordCount.
+// a refused number, or one beyond the range of a double, goes back to RecordCount.
 ExtractBoxLeft LeaveHighRecNo(SessionState& state, const std::string& text, const std::string& lowBoxText);
 
 // "&Extract Records": keeps records ExtractLow to ExtractHigh, renumbered from

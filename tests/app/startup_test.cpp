@@ -57,6 +57,34 @@ TEST_F(StartUpTest, WithNoSettingsFileTheProgramStartsWithTheDefaultsInItsOwnFol
   EXPECT_FALSE(fs::exists(kSettingsFileName)) << "start-up writes nothing";
 }
 
+TEST_F(StartUpTest, RemovesTheTemporaryFilesOfKilledSavesAndKeepsTheRest) {
+  const fs::path folder = dataHome_ / "zephora";
+  fs::create_directories(folder);
+  std::ofstream(folder / kSettingsFileName) << "\"\xE2\x82\xAC\",2,\"Pat\"\r\n";
+  for (const char* name :
+       {".Personal.zpp.a1B2c3", ".Sample.zph.k3Xa9Q", ".Sample.zph.k3Xa9", ".notes.txt.k3Xa9Q", "Sample.zph"}) {
+    std::ofstream(folder / name) << "x";
+  }
+  SessionState state;
+  StartUp(state, "M/d/yy");
+  EXPECT_EQ(state.OwnerName, "Pat");
+  EXPECT_FALSE(fs::exists(folder / ".Personal.zpp.a1B2c3"));
+  EXPECT_FALSE(fs::exists(folder / ".Sample.zph.k3Xa9Q"));
+  for (const char* kept : {".Sample.zph.k3Xa9", ".notes.txt.k3Xa9Q", "Sample.zph", kSettingsFileName}) {
+    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+  }
+}
+
+TEST_F(StartUpTest, APatternWhoseSeparatorCannotBeReadBackGivesMonthDayYear) {
+  for (const char* pattern : {"d0M0yyyy", "yy0-12M-dd", "d\xE2\x80\x93M\xE2\x80\x93yyyy"}) {
+    SetShortDateForm(ShortDateForm{DateOrder::YearMonthDay, '.'});
+    SessionState state;
+    StartUp(state, pattern);
+    EXPECT_EQ(GetShortDateForm(), ShortDateForm{}) << pattern;
+    EXPECT_EQ(ParseDate(state.TodayText), Today()) << pattern;
+  }
+}
+
 TEST_F(StartUpTest, ReadsTheSettingsFileOfTheProgramsFolder) {
   fs::create_directories(dataHome_ / "zephora");
   std::ofstream(dataHome_ / "zephora" / kSettingsFileName, std::ios::binary) << "\"kr\",3,\"Kim Example\"\r\n";

@@ -57,6 +57,7 @@ TEST_F(DatesTest, ShortDateTextFollowsTheForm) {
   EXPECT_EQ(ShortDateText(D(1997, 3, 5)), "5/3/1997");
   SetShortDateForm(ShortDateForm{DateOrder::YearMonthDay, '-'});
   EXPECT_EQ(ShortDateText(D(1997, 3, 5)), "1997-3-5");
+  EXPECT_EQ(ShortDateText(D(898, 12, 21)), "0898-12-21");
 }
 
 TEST_F(DatesTest, ShortDateFormFromALocalePattern) {
@@ -65,6 +66,26 @@ TEST_F(DatesTest, ShortDateFormFromALocalePattern) {
   EXPECT_EQ(ShortDateFormFromPattern("yyyy-MM-dd"), (ShortDateForm{DateOrder::YearMonthDay, '-'}));
   EXPECT_FALSE(ShortDateFormFromPattern("dddd, MMMM d, yyyy"));
   EXPECT_FALSE(ShortDateFormFromPattern(""));
+}
+
+// Only a separator the parser reads back is taken; with any other the program
+// falls back to M/d/yyyy.
+TEST_F(DatesTest, ALocalePatternsSeparatorMustReadBack) {
+  for (const char* pattern : {"yy0-12M-dd", "d0M0yyyy", "d\xE2\x80\x93M\xE2\x80\x93yyyy", "d M yyyy", "dxMxyyyy",
+                              "d\tM\tyyyy", "d\x01M\x01yyyy",
+                              "yyyy\xE5\xB9\xB4M\xE6\x9C\x88"
+                              "d"}) {
+    EXPECT_FALSE(ShortDateFormFromPattern(pattern)) << pattern;
+  }
+  const Date dates[] = {D(1997, 3, 5), D(2029, 12, 31), D(100, 1, 1), D(898, 12, 21), D(9999, 12, 31)};
+  for (const char* pattern : {"d#M#yyyy", "yyyy+M+d", "M'd'yy", "d,M,yyyy", "M-d-yyyy", "d_M_yy"}) {
+    const auto form = ShortDateFormFromPattern(pattern);
+    ASSERT_TRUE(form) << pattern;
+    SetShortDateForm(*form);
+    for (const Date date : dates) {
+      EXPECT_EQ(ParseDate(ShortDateText(date)), date) << pattern << " " << ShortDateText(date);
+    }
+  }
 }
 
 struct ParseCase {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
+#include "base/outcome.hpp"
+
 namespace zephora {
 namespace {
 
@@ -130,6 +135,65 @@ TEST(Format, DateMasks) {
   SetShortDateForm(ShortDateForm{DateOrder::DayMonthYear, '.'});
   EXPECT_EQ(Format(*DateFromCivil(1997, 3, 5), "Short Date"), "5.3.1997");
   SetShortDateForm(ShortDateForm{});
+}
+
+TEST(Format, DateMasksWriteEveryYearInFourDigits) {
+  SetShortDateForm(ShortDateForm{DateOrder::YearMonthDay, '-'});
+  // 1 January 100 is day -657434, 31 December 9999 day 2958465, 21 December 898 day -365616.
+  const struct {
+    double serial;
+    const char* mask;
+    const char* want;
+  } cases[] = {
+      {-365616, "yyyy-mm-dd", "0898-12-21"},    {-657434, "yyyy-mm-dd", "0100-01-01"},
+      {-657434, "d/m/yyyy", "1/1/0100"},        {2958465, "yyyy-mm-dd", "9999-12-31"},
+      {2958465.75, "yyyy-mm-dd", "9999-12-31"},  // the integer part is the day
+      {-365616, "d-m-yy", "21-12-98"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = Format(c.serial, c.mask);
+    EXPECT_EQ(text, c.want) << c.serial << " " << c.mask;
+    if (std::string(c.mask) == "yyyy-mm-dd") {
+      EXPECT_EQ(ParseDate(text), (Date{static_cast<std::int32_t>(c.serial)})) << text << " reads back";
+    }
+  }
+  SetShortDateForm(ShortDateForm{});
+}
+
+TEST(Format, AValueItCannotWriteIsAnOverflow) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  // Under a date mask: anything that is no day of the years 100 to 9999.
+  for (const double value :
+       {1e300, -1e300, kInf, -kInf, kNaN, 2147483647.0, 2000000000.0, -2147483649.0, -657434.5, 2958466.0}) {
+    for (const char* mask : {"y", "yyyy-mm-dd", "d-m-yy", "Short Date"}) {
+      EXPECT_THROW(Format(value, mask), OverflowError) << value << " " << mask;
+    }
+  }
+  EXPECT_THROW(Format(Date{2958466}, "yyyy-mm-dd"), OverflowError);
+  EXPECT_THROW(Format(Date{-657435}, "Short Date"), OverflowError);
+  // Under a numeric mask and without one: NaN and infinity.
+  for (const double value : {kInf, -kInf, kNaN}) {
+    EXPECT_THROW(Format(value, "####,,##0.00"), OverflowError) << value;
+    EXPECT_THROW(Format(static_cast<Single>(value), "###.00"), OverflowError) << value;
+    EXPECT_THROW(NumberText(value), OverflowError) << value;
+    EXPECT_THROW(StrText(value), OverflowError) << value;
+  }
+  // A text cell holding a number beyond the double range.
+  EXPECT_THROW(Format(Cell{std::string(400, '9')}, "####"), OverflowError);
+}
+
+TEST(Format, ACalculationThatMeetsAnUnwritableValueEndsAsAWrongEntry) {
+  const std::string huge = "1" + std::string(400, '0');
+  for (const Cell& cell : {Cell{huge}, Cell{1e300}}) {
+    const CalcOutcome outcome = RunGuarded([&] {
+      Format(cell, "yyyy-mm-dd");
+      Format(cell, "####,,##0.00");
+      return CalcOutcome::Done();
+    });
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(outcome.messages, std::vector<Message>{kWrongEntryMessage});
+  }
 }
 
 struct TextCase {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace zephora {
 namespace {
 
@@ -68,6 +71,29 @@ TEST(ReadNumber, TakesTheLeadingNumber) {
   for (const auto& c : cases) {
     EXPECT_EQ(ReadNumber(c.text), c.want) << '"' << c.text << '"';
   }
+}
+
+TEST(ReadNumber, BeyondTheDoubleRangeIsInfinityAndBelowItIsZero) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const std::string tiny = "0." + std::string(330, '0') + "1";
+  struct Case {
+    std::string text;
+    double want;
+  };
+  const Case cases[] = {
+      {tiny, 0},
+      {"-" + tiny, 0},
+      {"  " + tiny + "%", 0},
+      {std::string(400, '9'), kInf},
+      {"-" + std::string(400, '9'), -kInf},
+      {std::string(400, '9') + "." + std::string(330, '0') + "1", kInf},
+      {"0" + std::string(400, '0') + "12.5", 12.5},  // leading zeros are no size
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadNumber(c.text), c.want) << c.text.substr(0, 40) << "... (" << c.text.size() << " characters)";
+  }
+  // A tiny amount is an amount of 0, not one beyond the range.
+  EXPECT_EQ(ReadCurrency(tiny), Currency{});
 }
 
 TEST(ReadCurrency, RoundsToFourDecimalsAndRefusesTheOutOfRange) {

@@ -11,6 +11,13 @@ check "123,456.79" format 123456.785 "#####,,##0.00"
 check "1." format 1 "0.########"
 check "5-3-97" format-date 1997-03-05 "d-m-yy"
 check "3/5/1997" format-date 1997-03-05 "Short Date"
+check "0898-12-21" format -365616 "yyyy-mm-dd"
+# A value the mask cannot write ends as a calculation's error, never as an abort.
+for value in 1e300 -1e300 inf nan 2147483647 2000000000 -657435 2958466; do
+  check "MESSAGE Help: Wrong entry, try again" format "$value" "yyyy-mm-dd"
+  check_exit 0 format "$value" "y"
+done
+check "MESSAGE Help: Wrong entry, try again" format inf "###.00"
 check_exit 2 format
 check_exit 2 format abc "###"
 check_exit 2 format 12 "###" extra

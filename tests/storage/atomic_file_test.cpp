@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -81,6 +82,75 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask
     EXPECT_EQ(Permissions(), c.want) << c.name << std::oct << ": got 0" << Permissions() << ", want 0" << c.want;
     EXPECT_EQ(FilesInFolder(), 1) << c.name << ": a temporary file was left";
   }
+}
+
+// The files a folder may hold beside Sample.zph: whether the next save of
+// Sample.zph removes each, and whether a sweep for ".zph" and ".zpp" does.
+struct LeftoverCase {
+  const char* name;
+  bool removedBySave;
+  bool removedBySweep;
+};
+
+const LeftoverCase kLeftovers[] = {
+    {".Sample.zph.k3Xa9Q", true, true},
+    {".Sample.zph.000000", true, true},
+    {".Other.ZPH.abcDEF", false, true},
+    {".Personal.zpp.Q1w2E3", false, true},
+    {".Sample.zph.k3Xa9", false, false},    // five characters
+    {".Sample.zph.k3Xa9Q7", false, false},  // seven
+    {".Sample.zph.k3X-9Q", false, false},   // not a letter or digit
+    {".Sample.zph.k3Xa9Q.bak", false, false},
+    {"Sample.zph.k3Xa9Q", false, false},    // no leading dot
+    {".Sample.zphx.k3Xa9Q", false, false},  // another file's
+    {".notes.txt.k3Xa9Q", false, false},    // not a file the program saves
+    {".zph.k3Xa9Q", false, false},          // no target name
+};
+
+class LeftoverTest : public AtomicFileTest {
+ protected:
+  void MakeLeftovers() {
+    std::ofstream(file_) << "old text\n";
+    for (const auto& c : kLeftovers) {
+      std::ofstream(folder_ / c.name) << "half a save";
+    }
+    // Only regular files go: a folder or a link of the naming stays.
+    fs::create_directory(folder_ / ".Sample.zph.Folder");
+    fs::create_symlink(file_, folder_ / ".Sample.zph.Linked");
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+  std::set<std::string> Expected(bool LeftoverCase::*removed) const {
+    std::set<std::string> names{"Sample.zph", ".Sample.zph.Folder", ".Sample.zph.Linked"};
+    for (const auto& c : kLeftovers) {
+      if (!(c.*removed)) {
+        names.insert(c.name);
+      }
+    }
+    return names;
+  }
+};
+
+TEST_F(LeftoverTest, TheNextSaveRemovesWhatEarlierSavesOfTheSameFileLeft) {
+  MakeLeftovers();
+  ASSERT_TRUE(WriteFileAtomically(file_, "new text\n"));
+  EXPECT_EQ(Read(), "new text\n");
+  EXPECT_EQ(Names(), Expected(&LeftoverCase::removedBySave));
+  EXPECT_TRUE(fs::is_directory(folder_ / ".Sample.zph.Folder"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / ".Sample.zph.Linked"));
+}
+
+TEST_F(LeftoverTest, ASweepRemovesTheLeftoversOfTheProgramsFiles) {
+  MakeLeftovers();
+  RemoveLeftoverTemporaryFiles(folder_, {".zph", ".zpp"});
+  EXPECT_EQ(Read(), "old text\n");
+  EXPECT_EQ(Names(), Expected(&LeftoverCase::removedBySweep));
+  RemoveLeftoverTemporaryFiles(folder_ / "no such folder", {".zph"});  // nothing to do, no error
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST_F(SettingsFileTest, DamagedFilesStopWhereTheyFail) {
       {"unterminated quote", "\"€\",1,\"Al\r\n", "€", 1, ""},
       {"unterminated first", "\"€,1,Al\r\n", "$", 0, ""},
       {"binary junk", std::string("\x00\xff\x01\"\x80,\x02", 8), "$", 0, ""},
+      // A double quote inside an unquoted item could never be written back.
+      {"quote in an unquoted name", "\"€\",1,#x\"\r\n", "€", 1, ""},
+      {"quote in an unquoted symbol", "a\"b,1,Al\r\n", "$", 0, ""},
   };
   for (const auto& c : cases) {
     WriteRaw(c.bytes);
@@ -127,6 +130,35 @@ TEST_F(SettingsFileTest, DamagedFilesStopWhereTheyFail) {
     EXPECT_EQ(state.PrinterFontChoice, c.font) << c.name;
     EXPECT_EQ(state.OwnerName, c.owner) << c.name;
     EXPECT_EQ(state.LinesPerPage, 53) << c.name;
+  }
+}
+
+// Whatever the reader takes from a file, the writer writes so that the next
+// read gives the same settings.
+TEST_F(SettingsFileTest, WhatIsReadIsWrittenBackTheSame) {
+  std::string accented;
+  for (int i = 0; i < 120; ++i) accented += "é";
+  const std::string files[] = {
+      "  $ , 2 ,  Pat Doe  \n",
+      "\" £ \",3,\"  Two  blanks \"\r\n",
+      "\"€\"junk,1,\"Al\"more\r\n",
+      "\"\",0,\"\"\r\n",
+      "\"ABCD\",1,\"" + std::string(120, 'n') + "\"\r\n",
+      "\"€€€\",1,\"" + accented + "\"\r\n",  // cut by characters, never inside one
+      "€\r1\rPat O'Neil # 2",
+      "\"€\",1,#x\"\r\n",
+      "x,7,y\r\n",
+  };
+  for (const auto& bytes : files) {
+    WriteRaw(bytes);
+    SessionState first;
+    ReadSettingsFile(first, file_);
+    ASSERT_TRUE(WriteSettingsFile(first, file_)) << bytes;
+    SessionState second;
+    EXPECT_TRUE(ReadSettingsFile(second, file_)) << ReadRaw();
+    EXPECT_EQ(second.CurrencySymbol, first.CurrencySymbol) << bytes;
+    EXPECT_EQ(second.PrinterFontChoice, first.PrinterFontChoice) << bytes;
+    EXPECT_EQ(second.OwnerName, first.OwnerName) << bytes;
   }
 }
 

@@ -119,6 +119,27 @@ TEST_F(SortExtractTest, TheExtractDialogChecksTheRecordNumbers) {
   EXPECT_EQ(state.ExtractLow, 4);
 }
 
+TEST_F(SortExtractTest, ARecordNumberBeyondTheRangeOfADoubleIsAWrongEntry) {
+  // 400 digits read as a number past 1.8e308: the box cannot show it again.
+  const std::string huge(400, '9');
+  SessionState state = WeeklyDatabase(25, Ymd(1998, 5, 29));
+  OpenExtractDialog(state);
+  state.ExtractLow = 7;
+  state.EditFlag = 1;
+  const ExtractBoxLeft low = LeaveLowRecNo(state, huge);
+  EXPECT_EQ(low.message, kWrongEntryMessage);
+  EXPECT_EQ(low.text, "   1");
+  EXPECT_EQ(state.ExtractLow, 1);
+  EXPECT_EQ(state.EditFlag, 0);
+
+  state.ExtractHigh = 9;
+  state.EditFlag = 1;
+  const ExtractBoxLeft high = LeaveHighRecNo(state, huge, low.text);
+  EXPECT_EQ(high.message, kWrongEntryMessage);
+  EXPECT_EQ(high.text, "  25");
+  EXPECT_EQ(state.ExtractHigh, 25);
+}
+
 TEST_F(SortExtractTest, ExtractKeepsTheChosenRunRenumbered) {
   SessionState state = WeeklyDatabase(25, Ymd(1998, 5, 29));
   state.DatabaseTitle = "Whole";
