@@ -44,9 +44,6 @@ bool PrintPlan401KReport(SessionState& state, UiServices& ui, PageWriter& printe
   const auto figure = [](const Cell& cell, int width) {
     return RightJustifyWhole(Format(cell, "####,,###.00"), width);
   };
-  const auto total = [&symbol](const Cell& cell, int width) {
-    return RightJustifyWhole(symbol + Format(cell, "####,,###.00"), width);
-  };
   const auto money = [&symbol](Currency value) { return RightJustifyWhole(symbol + Format(value, "##,,###.00"), 14); };
   // The percent sign goes inside the width: a rate ends one column further
   // right than an amount, its digits under the amount's.
@@ -76,23 +73,26 @@ bool PrintPlan401KReport(SessionState& state, UiServices& ui, PageWriter& printe
   PageBreakRule pageBreaks(startCount, {kHeadings, kUnderline});
   const Int16 years = ToInt16(in[8]);
   for (int year = 1; year <= years; ++year) {
-    printer.PrintAt(2, RightJustifyWhole(Format(table(1, year), "###"), 3));
-    printer.PrintAt(11, figure(table(0, year), 12));
-    printer.PrintAt(24, figure(table(2, year), 14));
-    printer.PrintAt(44, figure(table(3, year), 13));
-    printer.PrintAt(61, figure(table(4, year), 13));
-    printer.EndLine();
+    // A figure that runs past its column keeps a blank before the next one.
+    FigureLine()
+        .Figure(2, Format(table(1, year), "###"), 3)
+        .Figure(11, Format(table(0, year), "####,,###.00"), 12)
+        .Figure(24, Format(table(2, year), "####,,###.00"), 14)
+        .Figure(44, Format(table(3, year), "####,,###.00"), 13)
+        .Figure(61, Format(table(4, year), "####,,###.00"), 13)
+        .Print(printer);
     pageBreaks.AfterTableLine(state, printer);
   }
 
   const int totals = years + 1;
   PrintLine(printer, 2, kUnderline);
   printer.EndLine();
-  printer.PrintAt(2, "Total:");
-  printer.PrintAt(24, total(table(2, totals), 14));
-  printer.PrintAt(44, total(table(3, totals), 13));
-  printer.PrintAt(61, total(table(4, totals), 13));
-  printer.EndLine();
+  FigureLine()
+      .At(2, "Total:")
+      .Figure(24, symbol + Format(table(2, totals), "####,,###.00"), 14)
+      .Figure(44, symbol + Format(table(3, totals), "####,,###.00"), 13)
+      .Figure(61, symbol + Format(table(4, totals), "####,,###.00"), 13)
+      .Print(printer);
   EndReport(printer);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -202,6 +203,21 @@ TEST_F(Plan401KReportTest, HalfAYearTypedPrintsTheYearsTheTableHolds) {
   EXPECT_EQ(lines[6].substr(51), "    €10,000.00");  // the symbol is one character of the 14
   EXPECT_EQ(lines.back().substr(0, 7), " Total:");
   EXPECT_NE(lines.back().find("€"), std::string::npos);
+}
+
+// A salary of 99,999,999,999.00 is wider than its column: every figure is
+// printed whole and one blank stays between neighbours (9 % paid in, 10 % growth).
+TEST_F(Plan401KReportTest, FiguresWiderThanTheirColumnsStayWholeAndApart) {
+  testing_support::TypeInto(calculator, state, "balance", "0");
+  testing_support::TypeInto(calculator, state, "salary", "99999999999");
+  testing_support::TypeInto(calculator, state, "years", "3");
+  Calculate();
+  const TextPages printer = Print();
+  const Lines& lines = printer.Pages()[0].lines;
+  const auto year1 =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return YearOf(line) == 1; });
+  ASSERT_NE(year1, lines.end());
+  EXPECT_EQ(*year1, "   1      99,999,999,999.00 8,999,999,999.91 899,999,999.99 9,899,999,999.90");
 }
 
 TEST_F(Plan401KReportTest, NothingIsPrintedWithoutResultsOrWhenTheHeaderIsCancelled) {
