@@ -7,25 +7,15 @@
 #include "invest/savings_engine.hpp"
 #include "invest/savings_report.hpp"
 #include "printing/text_pages.hpp"
+#include "support/report_lines.hpp"
 #include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// A printed line from its pieces: each text starts at its column.
-std::string At(std::vector<std::pair<int, std::string>> pieces) {
-  std::string line;
-  for (const auto& [column, text] : pieces) {
-    line.resize(static_cast<std::size_t>(column - 1), ' ');
-    line += text;
-  }
-  return line;
-}
-std::string Right(const std::string& text, int width) {
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
+using testing_support::At;
+using testing_support::Lines;
+using testing_support::Right;
 
 const std::string kHeadings = " Year        Annual Investment      Interest/Growth         Current Value";
 const std::string kUnderline = " " + std::string(72, '_');

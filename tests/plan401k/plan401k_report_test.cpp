@@ -13,25 +13,15 @@
 #include "plan401k/plan401k_calculator.hpp"
 #include "printing/text_pages.hpp"
 #include "support/calculator_typing.hpp"
+#include "support/report_lines.hpp"
 #include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// A printed line from its pieces: each text starts at its column.
-std::string At(std::vector<std::pair<int, std::string>> pieces) {
-  std::string line;
-  for (const auto& [column, text] : pieces) {
-    line.resize(static_cast<std::size_t>(column - 1), ' ');
-    line += text;
-  }
-  return line;
-}
-std::string Right(const std::string& text, int width) {
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
+using testing_support::At;
+using testing_support::Lines;
+using testing_support::Right;
 std::string YearLine(const char* year, const char* salary, const char* paid, const char* growth, const char* value) {
   return At({{2, Right(year, 3)},
              {11, Right(salary, 12)},

@@ -12,27 +12,15 @@
 #include "printing/text_pages.hpp"
 #include "retire/capital_calculator.hpp"
 #include "retire/retirement_calculator.hpp"
+#include "support/report_lines.hpp"
 #include "support/scripted_ui.hpp"
 
 namespace zephora {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// A printed line from its pieces: each text starts at its column.
-std::string At(std::vector<std::pair<int, std::string>> pieces) {
-  std::string line;
-  for (const auto& [column, text] : pieces) {
-    line.resize(static_cast<std::size_t>(column - 1), ' ');
-    line += text;
-  }
-  return line;
-}
-std::string Right(const std::string& text, int width) {
-  return text.size() >= static_cast<std::size_t>(width)
-             ? text
-             : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
+using testing_support::At;
+using testing_support::Lines;
+using testing_support::Right;
 
 const std::string kRetirementHeadings = " Year         Interest/Growth         Annual Income         Current Value";
 const std::string kCapitalHeadings = " Year        Annual Investment      Interest/Growth         Current Value";
