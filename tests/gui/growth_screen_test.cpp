@@ -18,33 +18,11 @@
 namespace zephora {
 namespace {
 
-using testing::RecordingHost;
 
-class GrowthScreenTest : public ::testing::Test {
+class GrowthScreenTest : public testing::CalculatorScreenTest<GrowthScreen> {
  protected:
-  void Open(const char* symbol = "$") {
-    state.CurrencySymbol = symbol;
-    screen = std::make_unique<GrowthScreen>(state, ui, host);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-  }
-  QLineEdit& Box(const char* name) { return *screen->findChild<QLineEdit*>(name); }
-  QPushButton& Button(const char* name) { return *screen->findChild<QPushButton*>(name); }
-  void Focus(const char* name) {
-    Box(name).setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-  }
-  void Type(const char* name, const char* keys) {
-    Focus(name);
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-  }
-  void Leave() {
-    Button("FCalc").setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void Click(const char* name) { QTest::mouseClick(&Button(name), Qt::LeftButton); }
-  QString Cell(int row, int column) { return screen->Grid().Text(row, column); }
+  // Leaving a field: the focus goes to the Calculate button.
+  void Leave() { CalculatorScreenTest::Leave("FCalc"); }
   int FilledRows() {
     int rows = 0;
     for (int r = 1; r < screen->Grid().Rows(); ++r) {
@@ -52,11 +30,6 @@ class GrowthScreenTest : public ::testing::Test {
     }
     return rows;
   }
-
-  SessionState state;
-  ScriptedUi ui;
-  RecordingHost host;
-  std::unique_ptr<GrowthScreen> screen;
 };
 
 TEST_F(GrowthScreenTest, OpensWithTheDefaultsInTheCurrencyOfTheSettings) {

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -17,8 +22,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/screen_host.hpp"
+#include "base/session_state.hpp"
+#include "support/scripted_ui.hpp"
 
 namespace zephora::testing {
 
@@ -83,6 +91,68 @@ class InTemporaryDirectory : public ::testing::Test {
  private:
   QTemporaryDir folder_;
   std::filesystem::path previous_;
+};
+
+// What a calculator screen's test does with its form: open it, type, leave,
+// click, read. A field is typed into by its control's name, a combo box or a
+// line edit alike.
+template <typename Screen>
+class CalculatorScreenTest : public ::testing::Test {
+ public:  // the cases of a table act on the fixture
+  void Open(const char* symbol = "$") {
+    state.CurrencySymbol = symbol;
+    screen = std::make_unique<Screen>(state, ui, host);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+  }
+  QComboBox& Combo(const char* name) { return *screen->template findChild<QComboBox*>(name); }
+  QLineEdit& Box(const char* name) { return *screen->template findChild<QLineEdit*>(name); }
+  QLineEdit& Editor(const char* name) { return *Combo(name).lineEdit(); }
+  QPushButton& Button(const char* name) { return *screen->template findChild<QPushButton*>(name); }
+  QRadioButton& Option(const char* name) { return *screen->template findChild<QRadioButton*>(name); }
+  void Focus(const char* name) {
+    screen->template findChild<QWidget*>(name)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  }
+  void Type(const char* name, const char* keys) {
+    Focus(name);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+  }
+  void Enter() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  std::string Focused() { return QApplication::focusWidget()->objectName().toStdString(); }
+  // Leaving a field: the focus goes to the Calculate button.
+  void Leave(const char* calc) {
+    Button(calc).setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  void Click(const char* name) { QTest::mouseClick(&Button(name), Qt::LeftButton); }
+  QString Cell(int row, int column) { return screen->Grid().Text(row, column); }
+  bool GridHasData() {
+    for (int r = 1; r < screen->Grid().Rows(); ++r) {
+      for (int c = 0; c < screen->Grid().Columns(); ++c) {
+        if (!Cell(r, c).isEmpty()) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  std::vector<std::string> ListOf(const char* name) {
+    std::vector<std::string> items;
+    for (int i = 0; i < Combo(name).count(); ++i) {
+      items.push_back(Combo(name).itemText(i).toStdString());
+    }
+    return items;
+  }
+
+  SessionState state;
+  ScriptedUi ui;
+  RecordingHost host;
+  std::unique_ptr<Screen> screen;
 };
 
 }  // namespace zephora::testing

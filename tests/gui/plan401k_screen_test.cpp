@@ -18,46 +18,14 @@
 namespace zephora {
 namespace {
 
-using testing::RecordingHost;
 
 const char* const kBoxes[] = {"InCurrBal",     "InCurrSal",  "InCntrbRate", "InCompRate",
                               "InAnnSalRaise", "InRetnRate", "InInflRate",  "InNumYears"};
 
-class Plan401KScreenTest : public ::testing::Test {
+class Plan401KScreenTest : public testing::CalculatorScreenTest<Plan401KScreen> {
  protected:
-  void Open(const char* symbol = "$") {
-    state.CurrencySymbol = symbol;
-    screen = std::make_unique<Plan401KScreen>(state, ui, host);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-  }
-  QLineEdit& Box(const char* name) { return *screen->findChild<QLineEdit*>(name); }
-  QPushButton& Button(const char* name) { return *screen->findChild<QPushButton*>(name); }
-  void Focus(const char* name) {
-    Box(name).setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-  }
-  void Type(const char* name, const char* keys) {
-    Focus(name);
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-  }
-  void Leave() {
-    Button("KCalc").setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void Click(const char* name) { QTest::mouseClick(&Button(name), Qt::LeftButton); }
-  QString Cell(int row, int column) { return screen->Grid().Text(row, column); }
-  bool GridHasData() {
-    for (int r = 1; r < screen->Grid().Rows(); ++r) {
-      for (int c = 0; c < screen->Grid().Columns(); ++c) {
-        if (!Cell(r, c).isEmpty()) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
+  // Leaving a field: the focus goes to the Calculate button.
+  void Leave() { CalculatorScreenTest::Leave("KCalc"); }
   void ExpectDefaults() {
     EXPECT_EQ(screen->windowTitle(), "401(k) Investment Growth Calculations");
     EXPECT_EQ(Box("InCurrBal").text(), "   $10,000.00");
@@ -71,11 +39,6 @@ class Plan401KScreenTest : public ::testing::Test {
     EXPECT_FALSE(GridHasData());
     EXPECT_EQ(state.ResultRowCount, 0);
   }
-
-  SessionState state;
-  ScriptedUi ui;
-  RecordingHost host;
-  std::unique_ptr<Plan401KScreen> screen;
 };
 
 TEST_F(Plan401KScreenTest, OpensWithTheDefaultsInEightTextBoxes) {

@@ -26,69 +26,9 @@
 namespace zephora {
 namespace {
 
-using testing::RecordingHost;
 
-// What both screens' tests do with a form: open it, type, leave, click, read.
-template <typename Screen>
-class ScreenTest : public ::testing::Test {
- public:  // the cases of a table act on the fixture
-  void Open() {
-    state.CurrencySymbol = "$";
-    screen = std::make_unique<Screen>(state, ui, host);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-  }
-  QComboBox& Combo(const char* name) { return *screen->template findChild<QComboBox*>(name); }
-  QLineEdit& Editor(const char* name) { return *Combo(name).lineEdit(); }
-  QPushButton& Button(const char* name) { return *screen->template findChild<QPushButton*>(name); }
-  QRadioButton& Option(const char* name) { return *screen->template findChild<QRadioButton*>(name); }
-  void Focus(const char* name) {
-    Combo(name).setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-  }
-  void Type(const char* name, const char* keys) {
-    Focus(name);
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-  }
-  void Enter() {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-  }
-  std::string Focused() { return QApplication::focusWidget()->objectName().toStdString(); }
-  // Leaving a field: the focus goes to the Calculate button.
-  void Leave(const char* calc) {
-    Button(calc).setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void Click(const char* name) { QTest::mouseClick(&Button(name), Qt::LeftButton); }
-  QString Cell(int row, int column) { return screen->Grid().Text(row, column); }
-  bool GridHasData() {
-    for (int r = 1; r < screen->Grid().Rows(); ++r) {
-      for (int c = 0; c < screen->Grid().Columns(); ++c) {
-        if (!Cell(r, c).isEmpty()) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-  std::vector<std::string> ListOf(const char* name) {
-    std::vector<std::string> items;
-    for (int i = 0; i < Combo(name).count(); ++i) {
-      items.push_back(Combo(name).itemText(i).toStdString());
-    }
-    return items;
-  }
-
-  SessionState state;
-  ScriptedUi ui;
-  RecordingHost host;
-  std::unique_ptr<Screen> screen;
-};
-
-using RetireScreenTest = ScreenTest<RetireCalcScreen>;
-using CapitalScreenTest = ScreenTest<CapitalReqdScreen>;
+using RetireScreenTest = testing::CalculatorScreenTest<RetireCalcScreen>;
+using CapitalScreenTest = testing::CalculatorScreenTest<CapitalReqdScreen>;
 
 TEST_F(RetireScreenTest, OpensInThePercentageModeWithItsDefaults) {
   Open();
