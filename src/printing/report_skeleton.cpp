@@ -109,8 +109,21 @@ void FigureLine::Print(PageWriter& printer) const {
   printer.EndLine();
 }
 
-PageBreakRule::PageBreakRule(int startCount, std::vector<std::string> headings)
-    : lineCount_(startCount), headings_(std::move(headings)) {}
+PageTop StandardPageTop(const std::vector<std::string>& headings) {
+  PageTop top;
+  top.lines.assign(3, PageTopLine{});
+  for (const auto& heading : headings) {
+    top.lines.push_back({2, heading});
+  }
+  top.lines.push_back({});
+  top.restartCount = 6;
+  return top;
+}
+
+PageBreakRule::PageBreakRule(int startCount, PageTop top) : lineCount_(startCount), top_(std::move(top)) {}
+
+PageBreakRule::PageBreakRule(int startCount, const std::vector<std::string>& headings)
+    : PageBreakRule(startCount, StandardPageTop(headings)) {}
 
 bool PageBreakRule::AfterTableLine(SessionState& state, PageWriter& printer) {
   ++lineCount_;
@@ -120,19 +133,21 @@ bool PageBreakRule::AfterTableLine(SessionState& state, PageWriter& printer) {
   if (lineCount_ % linesPerPage != 0) {
     return false;
   }
+  BreakPage(state, printer);
+  return true;
+}
+
+void PageBreakRule::BreakPage(SessionState& state, PageWriter& printer) {
   PrintPageFooter(printer);
   printer.NewPage();
   SetUpPrinterFont(state, printer);
-  for (int i = 0; i < 3; ++i) {
+  for (const auto& line : top_.lines) {
+    if (!line.text.empty()) {
+      printer.PrintAt(line.column, line.text);
+    }
     printer.EndLine();
   }
-  for (const auto& heading : headings_) {
-    printer.PrintAt(2, heading);
-    printer.EndLine();
-  }
-  printer.EndLine();
-  lineCount_ = 6;
-  return true;
+  lineCount_ = top_.restartCount;
 }
 
 }  // namespace zephora

@@ -65,25 +65,44 @@ class FigureLine {
   std::string text_;
 };
 
+// What a new page of a report's table starts with, after the printer font is
+// set up: lines printed at their column (an empty text is an empty line) and
+// the value the line counter goes back to.
+struct PageTopLine {
+  int column = 0;
+  std::string text;
+};
+struct PageTop {
+  std::vector<PageTopLine> lines;
+  int restartCount = 6;
+};
+
+// The page top most reports use: three empty lines, `headings` at column 2
+// (the column headings and their underline), an empty line; the counter goes
+// back to 6.
+PageTop StandardPageTop(const std::vector<std::string>& headings);
+
 // The page-break rule of a report's table. The counter starts at the number
 // of lines the first page uses before the table; after each table line (its
 // line ended) AfterTableLine adds 1, and when the counter reaches a multiple
 // of LinesPerPage the page gets its footer, a new page starts with the
-// printer font, three empty lines, the column headings at column 2 and an
-// empty line, and the counter goes back to 6.
+// printer font and the report's page top, and the counter goes back to the
+// page top's restart value.
 class PageBreakRule {
  public:
-  // `headings` are the lines printed at column 2 on each new page (the column
-  // headings and their underline).
-  PageBreakRule(int startCount, std::vector<std::string> headings);
+  PageBreakRule(int startCount, PageTop top);
+  // The standard page top with these headings.
+  PageBreakRule(int startCount, const std::vector<std::string>& headings);
 
   // True when this line filled the page and a new one was started.
   bool AfterTableLine(SessionState& state, PageWriter& printer);
+  // Ends the page now, as a full page would, and starts the next one.
+  void BreakPage(SessionState& state, PageWriter& printer);
   int LineCount() const { return lineCount_; }
 
  private:
   int lineCount_;
-  std::vector<std::string> headings_;
+  PageTop top_;
 };
 
 }  // namespace zephora

@@ -276,6 +276,34 @@ TEST(PageBreakRule, TheFirstRowOfANewPageFollowsTheRowsBeforeIt) {
   EXPECT_EQ(printer.Pages()[1].lines[7], " Row 29");
 }
 
+// A report with a page top of its own: one empty line, two headings and a
+// rule, an empty line, and the counter back at 7.
+TEST(PageBreakRule, APageTopOfItsOwnSetsTheNewPagesLinesAndRestart) {
+  SessionState state;
+  TextPages printer;
+  SetUpPrinterFont(state, printer);
+  for (int i = 1; i < 24; ++i) {
+    printer.PrintAt(2, "before " + std::to_string(i));
+    printer.EndLine();
+  }
+  PageBreakRule rule(24, PageTop{{{}, {2, "Head 1"}, {2, "Head 2"}, {2, "____"}, {}}, 7});
+  for (int k = 1; k <= 29 + 46 + 1; ++k) {
+    printer.PrintAt(2, "Row " + std::to_string(k));
+    printer.EndLine();
+    EXPECT_EQ(rule.AfterTableLine(state, printer), k == 29 || k == 29 + 46) << k;
+  }
+  EndReport(printer);
+  const auto& pages = printer.Pages();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(CountRows(pages[0]), 29);
+  EXPECT_EQ(CountRows(pages[1]), 46);
+  EXPECT_EQ(CountRows(pages[2]), 1);
+  // The font's empty line, then the page top, then the first row.
+  EXPECT_EQ(Lines(pages[1].lines.begin(), pages[1].lines.begin() + 7),
+            (Lines{"", "", " Head 1", " Head 2", " ____", "", " Row 30"}));
+  EXPECT_EQ(pages[1].lines.back(), std::string(39, ' ') + "Page 2");
+}
+
 }  // namespace
 }  // namespace zephora
 
