@@ -23,6 +23,12 @@ QString ScreenFormName(ScreenId id) {
       return "FindCompoundCalc";
     case ScreenId::Trendmenu:
       return "Trendmenu";
+    case ScreenId::Dbase:
+      return "Dbase";
+    case ScreenId::Averatios:
+      return "Averatios";
+    case ScreenId::TrendGraph:
+      return "TrendGraph";
     case ScreenId::GraphsAll:
       return "GraphsAll";
   }
@@ -45,6 +51,12 @@ QString ScreenCaption(ScreenId id, const SessionState& state) {
       return "Find Annual Compound Rate";
     case ScreenId::Trendmenu:
       return "Zephora Menu";
+    case ScreenId::Dbase:
+      return "Database";
+    case ScreenId::Averatios:
+      return "Averages and Ratios";
+    case ScreenId::TrendGraph:
+      return "Trend Graph";
     case ScreenId::GraphsAll:
       return "Graphs";
   }

@@ -43,6 +43,10 @@ void DimensionTablesFor(SessionState& state, ScreenId screen) {
     case ScreenId::Trendmenu:
       DimensionTrendTables(state);
       break;
+    case ScreenId::Dbase:
+    case ScreenId::Averatios:
+    case ScreenId::TrendGraph:
+      break;  // the trend screens work on the tables the trend menu dimensioned
     case ScreenId::GraphsAll:
       break;  // the chart screen reads the tables of the calculator that opened it
   }
@@ -53,8 +57,9 @@ void ReleaseTablesOnExit(SessionState& state, ScreenId screen) {
     ReleaseTrendTables(state);
     return;
   }
-  if (screen == ScreenId::GraphsAll) {
-    return;
+  if (screen == ScreenId::GraphsAll || screen == ScreenId::Dbase || screen == ScreenId::Averatios ||
+      screen == ScreenId::TrendGraph) {
+    return;  // the trend menu's exit releases the trend tables
   }
   state.SummaryLines.Erase();
   state.InputValues.Erase();

@@ -105,6 +105,9 @@ enum class ScreenId {
   MortgageCalc,      // mortgage and loan (LoanKind 1 mortgage, 2 loan)
   FindCompoundCalc,  // compound growth finder
   Trendmenu,         // value-trend database menu
+  Dbase,             // value-trend database entry form
+  Averatios,         // value-trend averages and ratios
+  TrendGraph,        // value-trend graph
   GraphsAll,         // the calculators' chart screen
 };
 
