@@ -118,4 +118,10 @@ void Navigator::CloseChart() {
   Present(*current_);
 }
 
+void Navigator::ShowTrendScreen(ScreenId id) {
+  // Until the trend menu hands over to the other trend screens, each comes
+  // in place of the screen that asked.
+  ShowScreen(id);
+}
+
 }  // namespace zephora

@@ -46,6 +46,7 @@ class Navigator : public ScreenHost, public MenuHost {
   void ExitToMenu() override;
   void OpenChart() override;
   void CloseChart() override;
+  void ShowTrendScreen(ScreenId id) override;
 
   Backdrop& BackdropScreen() { return *backdrop_; }
   MainMenuScreen& Menu() { return *menu_; }

@@ -16,6 +16,13 @@ class ScreenHost {
   virtual void OpenChart() = 0;
   // The chart screen's Exit: it is destroyed and the calculator that opened it shown again.
   virtual void CloseChart() = 0;
+  // The value-trend screens hand over to one another: `id` (the trend menu,
+  // the entry form, the averages screen or the trend graph) is shown in
+  // front and the trend screen that asked leaves view. The entry form and the
+  // trend graph are destroyed whenever they are left and created afresh for
+  // each showing; the trend menu and the averages screen are only hidden, and
+  // go when the trend menu is left with ExitToMenu.
+  virtual void ShowTrendScreen(ScreenId id) = 0;
 };
 
 }  // namespace zephora

@@ -24,6 +24,7 @@ class NoHost : public ScreenHost {
   void ExitToMenu() override {}
   void OpenChart() override {}
   void CloseChart() override {}
+  void ShowTrendScreen(ScreenId /*id*/) override {}
 };
 
 const std::string kDollar = "$";

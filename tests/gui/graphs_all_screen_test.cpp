@@ -18,6 +18,7 @@ class RecordingHost : public ScreenHost {
   void ExitToMenu() override { ++menuExits; }
   void OpenChart() override { ++chartsOpened; }
   void CloseChart() override { ++chartsClosed; }
+  void ShowTrendScreen(ScreenId /*id*/) override {}
   int menuExits = 0;
   int chartsOpened = 0;
   int chartsClosed = 0;

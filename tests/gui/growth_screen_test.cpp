@@ -18,7 +18,6 @@
 namespace zephora {
 namespace {
 
-
 class GrowthScreenTest : public testing::CalculatorScreenTest<GrowthScreen> {
  protected:
   // Leaving a field: the focus goes to the Calculate button.

@@ -36,6 +36,8 @@ class RecordingHost : public ScreenHost {
   void ExitToMenu() override { ++exits; }
   void OpenChart() override { ++charts; }
   void CloseChart() override { ++chartsClosed; }
+  void ShowTrendScreen(ScreenId id) override { trendScreens.push_back(id); }
+  std::vector<ScreenId> trendScreens;
   int exits = 0;
   int charts = 0;
   int chartsClosed = 0;

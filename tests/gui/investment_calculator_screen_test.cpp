@@ -17,6 +17,7 @@ class NoHost : public ScreenHost {
   void ExitToMenu() override {}
   void OpenChart() override {}
   void CloseChart() override {}
+  void ShowTrendScreen(ScreenId /*id*/) override {}
 };
 
 TEST(InvestmentCalculatorScreenTest, TheScreenShowsTheCalculatorsFieldsAndGrid) {

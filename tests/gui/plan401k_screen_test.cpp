@@ -18,7 +18,6 @@
 namespace zephora {
 namespace {
 
-
 const char* const kBoxes[] = {"InCurrBal",     "InCurrSal",  "InCntrbRate", "InCompRate",
                               "InAnnSalRaise", "InRetnRate", "InInflRate",  "InNumYears"};
 

@@ -26,7 +26,6 @@
 namespace zephora {
 namespace {
 
-
 using RetireScreenTest = testing::CalculatorScreenTest<RetireCalcScreen>;
 using CapitalScreenTest = testing::CalculatorScreenTest<CapitalReqdScreen>;
 
