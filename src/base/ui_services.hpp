@@ -20,6 +20,8 @@ struct PrintedImage;
 // Help pages the program ships (data/help/<page>.html, built in as resources).
 inline constexpr const char* kHowToUseHelpPage = "how-to-use";
 inline constexpr const char* kHowToGetRichHelpPage = "how-to-get-rich";
+// The averages and ratios screen's F1: what each of its figures means.
+inline constexpr const char* kTrendAveragesHelpPage = "trend-averages";
 
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 
