@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "base/number_text.hpp"
 
@@ -25,8 +27,9 @@ void Trim(DecimalNumber& n) {
   n.fraction = last == std::string::npos ? "" : n.fraction.substr(0, last + 1);
 }
 
-// From printf's "%.*e" text: "d.ddddde[+-]xx".
-DecimalNumber FromScientific(double value, int significantDigits) {
+// From the shortest-road or printf-style scientific text of `value` with
+// `significantDigits` digits: "d.ddddde[+-]xx".
+DecimalNumber FromScientificText(double value, int significantDigits) {
   DecimalNumber n;
   if (value == 0.0 || !std::isfinite(value)) {
     return n;
@@ -59,6 +62,90 @@ DecimalNumber FromScientific(double value, int significantDigits) {
   }
   Trim(n);
   return n;
+}
+
+// Powers of ten up to 10^22, each exact as a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kFifteenDigitsLow = 100000000000000ULL;  // 10^14
+
+// A number of at most fifteen significant digits: value = digits x 10^(exponent - 14),
+// 10^14 <= digits < 10^15.
+struct FifteenDigits {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+// The fifteen significant digits of |value| as printf's correctly rounded
+// "%.14e" gives them, worked out with one multiplication. Only where that is
+// sure to give the same digits: 1e-8 <= |value| < 1e15 (the scale is an exact
+// power of ten) and the product not within one unit of its last place of a
+// half. Everything else takes the road through the decimal text.
+std::optional<FifteenDigits> QuickFifteenDigits(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-8 && magnitude < 1e15)) {
+    return std::nullopt;
+  }
+  // The decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1).
+  int exponent = 14;
+  if (magnitude >= 1.0) {
+    while (exponent > 0 && magnitude < kExactPowersOfTen[exponent]) {
+      --exponent;
+    }
+  } else {
+    exponent = -1;
+    while (magnitude < 1.0 / kExactPowersOfTen[-exponent]) {
+      --exponent;
+    }
+  }
+  const int shift = 14 - exponent;  // 0 to 22
+  // Exact for shift <= 22 apart from the one rounding of the product.
+  const double product = magnitude * kExactPowersOfTen[shift];
+  const double whole = std::floor(product);
+  const double part = product - whole;
+  const double unit = std::nextafter(product, HUGE_VAL) - product;
+  // The product is at most half a unit off the exact one, and a half lies on
+  // the units' grid: only a product at a half can round either way.
+  if (std::fabs(part - 0.5) < unit) {
+    return std::nullopt;
+  }
+  auto digits = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  if (digits == 10 * kFifteenDigitsLow) {
+    digits = kFifteenDigitsLow;
+    ++exponent;
+  }
+  if (digits < kFifteenDigitsLow || digits >= 10 * kFifteenDigitsLow) {
+    return std::nullopt;  // the exponent guess was off at a power of ten
+  }
+  return FifteenDigits{digits, exponent};
+}
+
+DecimalNumber FromFifteenDigits(bool negative, const FifteenDigits& quick) {
+  DecimalNumber n;
+  n.negative = negative;
+  char buffer[16];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, quick.digits);
+  const std::string digits(buffer, written.ptr);  // fifteen digits
+  const int pointAt = quick.exponent + 1;
+  if (pointAt <= 0) {
+    n.fraction = std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+  } else if (pointAt >= 15) {
+    n.integer = digits + std::string(static_cast<std::size_t>(pointAt - 15), '0');
+  } else {
+    n.integer = digits.substr(0, static_cast<std::size_t>(pointAt));
+    n.fraction = digits.substr(static_cast<std::size_t>(pointAt));
+  }
+  Trim(n);
+  return n;
+}
+
+DecimalNumber FromScientific(double value, int significantDigits) {
+  if (significantDigits == 15) {
+    if (const auto quick = QuickFifteenDigits(value)) {
+      return FromFifteenDigits(value < 0, *quick);
+    }
+  }
+  return FromScientificText(value, significantDigits);
 }
 
 DecimalNumber FromCurrency(Currency value) {
@@ -206,6 +293,130 @@ std::string FormatDecimal(DecimalNumber n, std::string_view mask) {
   return text;
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL};
+
+// The grids' and reports' masks with a fixed number of decimals
+// ("####,,###.00", "###", "0.00") take a quick road: the figure in whole units
+// of its last decimal, rounded exactly as the decimal-text road rounds, is
+// written straight into a buffer. Not for masks with "#" decimals or a
+// percent.
+bool TakesQuickFixedPoint(const NumericMask& mask) {
+  return !mask.percent && mask.fractionPositions.size() <= 6 && mask.fractionPositions.find('#') == std::string::npos &&
+         mask.minimumIntegerDigits <= 18;
+}
+
+// |value| in units of 10^-places; nothing where the quick digits cannot be sure.
+std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
+  if (value == 0.0) {
+    return 0;
+  }
+  const auto quick = QuickFifteenDigits(value);
+  if (!quick) {
+    return std::nullopt;
+  }
+  const int kept = quick->exponent + 1 + static_cast<int>(places);  // leading digits kept
+  if (kept > 18) {
+    return std::nullopt;
+  }
+  if (kept >= 15) {
+    return quick->digits * kPowersOfTen[kept - 15];
+  }
+  if (kept < 0) {
+    return 0;
+  }
+  std::uint64_t units = quick->digits / kPowersOfTen[15 - kept];
+  if (quick->digits / kPowersOfTen[14 - kept] % 10 >= 5) {
+    ++units;  // a half goes away from zero
+  }
+  return units;
+}
+
+// |value| in units of 10^-places from its exact four decimals.
+std::optional<std::uint64_t> QuickUnits(Currency value, std::size_t places) {
+  const std::int64_t scaled = value.Scaled();
+  if (scaled == INT64_MIN) {
+    return std::nullopt;
+  }
+  const auto magnitude = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
+  if (places >= 4) {
+    const std::uint64_t factor = kPowersOfTen[places - 4];
+    if (magnitude > UINT64_MAX / factor) {
+      return std::nullopt;
+    }
+    return magnitude * factor;
+  }
+  const std::uint64_t divisor = kPowersOfTen[4 - places];
+  return magnitude / divisor + (magnitude % divisor >= divisor / 2 ? 1 : 0);
+}
+
+std::string WriteFixedPoint(bool negative, std::uint64_t units, const NumericMask& mask) {
+  const std::size_t places = mask.fractionPositions.size();
+  char buffer[64];
+  char* const end = buffer + sizeof buffer;
+  char* at = end;
+  std::uint64_t whole = units;
+  for (std::size_t i = 0; i < places; ++i) {
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  if (mask.hasPoint) {
+    *--at = '.';
+  }
+  for (std::size_t digit = 0; whole != 0 || digit < mask.minimumIntegerDigits; ++digit) {
+    if (mask.grouping && digit > 0 && digit % 3 == 0) {
+      *--at = ',';
+    }
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  if (negative && units != 0) {
+    *--at = '-';
+  }
+  return std::string(at, end);
+}
+
+// A mask as read once: a grid formats thousands of figures under one mask.
+struct MaskReading {
+  bool date = false;
+  bool quick = false;
+  NumericMask numeric;
+};
+
+const MaskReading& ReadMask(std::string_view mask) {
+  thread_local std::string lastMask;
+  thread_local MaskReading last = [] {
+    MaskReading reading;
+    reading.numeric = ParseMask("");
+    reading.quick = TakesQuickFixedPoint(reading.numeric);
+    return reading;
+  }();
+  if (mask != lastMask) {
+    lastMask = mask;
+    last.date = IsDateMask(mask);
+    last.numeric = ParseMask(mask);
+    last.quick = !last.date && TakesQuickFixedPoint(last.numeric);
+  }
+  return last;
+}
+
 // The value in at least `width` digits, zeros in front.
 std::string ZeroPadded(int value, std::size_t width) {
   std::string text = std::to_string(value);
@@ -315,13 +526,26 @@ bool IsDateMask(std::string_view mask) {
 }
 
 std::string Format(double value, std::string_view mask) {
-  if (IsDateMask(mask)) {
+  const MaskReading& reading = ReadMask(mask);
+  if (reading.date) {
     return Format(WritableDate(value), mask);
   }
   if (!std::isfinite(value)) {
     throw OverflowError();
   }
+  if (reading.quick) {
+    if (const auto units = QuickUnits(value, reading.numeric.fractionPositions.size())) {
+      return WriteFixedPoint(value < 0, *units, reading.numeric);
+    }
+  }
   return FormatDecimal(FromDouble(value), mask);
+}
+
+std::string FormatThroughDecimalText(double value, std::string_view mask) {
+  if (IsDateMask(mask) || !std::isfinite(value)) {
+    return Format(value, mask);
+  }
+  return FormatDecimal(FromScientificText(value, 15), mask);
 }
 
 std::string Format(Single value, std::string_view mask) {
@@ -330,7 +554,19 @@ std::string Format(Single value, std::string_view mask) {
   }
   return FormatDecimal(FromSingle(value), mask);
 }
-std::string Format(Currency value, std::string_view mask) { return FormatDecimal(FromCurrency(value), mask); }
+std::string Format(Currency value, std::string_view mask) {
+  const MaskReading& reading = ReadMask(mask);
+  if (reading.quick) {
+    if (const auto units = QuickUnits(value, reading.numeric.fractionPositions.size())) {
+      return WriteFixedPoint(value.Scaled() < 0, *units, reading.numeric);
+    }
+  }
+  return FormatDecimal(FromCurrency(value), mask);
+}
+
+std::string FormatThroughDecimalText(Currency value, std::string_view mask) {
+  return FormatDecimal(FromCurrency(value), mask);
+}
 std::string Format(Int16 value, std::string_view mask) { return Format(static_cast<double>(value), mask); }
 std::string Format(int value, std::string_view mask) { return Format(static_cast<double>(value), mask); }
 

@@ -27,6 +27,11 @@ std::string Format(Currency value, std::string_view mask);
 std::string Format(Int16 value, std::string_view mask);
 std::string Format(int value, std::string_view mask);
 std::string Format(Date value, std::string_view mask);
+// Format for a double always by way of its printed decimal text. Format takes
+// a quicker road to the same digits where it can; this is the yardstick it is
+// checked against.
+std::string FormatThroughDecimalText(double value, std::string_view mask);
+std::string FormatThroughDecimalText(Currency value, std::string_view mask);
 // True for "Short Date" and the patterns of d, m and y.
 bool IsDateMask(std::string_view mask);
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/outcome.hpp"
 
@@ -220,6 +224,101 @@ TEST(NumberText, PrintsAsTheProgramPrintsNumbers) {
   }
   EXPECT_EQ(NumberText(Currency::FromScaled(12345)), "1.2345");
   EXPECT_EQ(NumberText(0.1F), "0.1");
+}
+
+// The quick road for fixed decimals must give exactly what the decimal text
+// gives, for every mask the program formats with and every kind of value:
+// ties in binary (0.125), halves that are not ties in binary (2.675), figures
+// at powers of ten, the largest and smallest the quick road takes and beyond.
+const char* const kEveryMask[] = {"####,,###.00", "###,,###.00",   "##,,###.00", "#,,###.00", "###,###.00",
+                                  "####,,##0.00", "#####,,##0.00", "###",        "####",      "##",
+                                  "##.00",        "###.00",        "0.00",       "0",         "000.000",
+                                  "#,##0.0000",   "0.000000",      "",           ".",         "0.########",
+                                  "#.########",   "###.00%",       "#,,###.00%", "%"};
+
+std::vector<double> QuickRoadValues() {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.125,
+                                2.675,
+                                0.005,
+                                0.0049999999999999,
+                                0.015,
+                                1.005,
+                                999.995,
+                                99999.995,
+                                999999999999999.4,
+                                999999999999999.5,
+                                999999999999999.9,
+                                1e15,
+                                1e15 - 1,
+                                1e-8,
+                                0.99999999e-8,
+                                1e-9,
+                                1e14 + 0.5,
+                                123456789012.345,
+                                0.1,
+                                0.7,
+                                1e17,
+                                9.2e18,
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max()};
+  for (int k = -20; k <= 20; ++k) {
+    const double power = std::pow(10.0, k);
+    values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, HUGE_VAL)});
+  }
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> exponent(-10.0, 17.0);
+  std::uniform_int_distribution<std::int64_t> cents(0, 10'000'000'000'000);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  for (int i = 0; i < 4000; ++i) {
+    values.push_back(std::pow(10.0, exponent(random)));
+    values.push_back(static_cast<double>(cents(random)) / 100.0);
+    values.push_back(static_cast<double>(cents(random)) / 1000.0 + 0.0005);
+    values.push_back(static_cast<double>(cents(random) % 100000) / 8.0);
+    const double anyBits = std::bit_cast<double>(bits(random));
+    if (std::isfinite(anyBits)) {
+      values.push_back(anyBits);
+    }
+  }
+  const std::size_t count = values.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    values.push_back(-values[i]);
+  }
+  return values;
+}
+
+TEST(Format, TheQuickRoadGivesWhatTheDecimalTextGives) {
+  const std::vector<double> values = QuickRoadValues();
+  for (const char* mask : kEveryMask) {
+    int differences = 0;
+    for (const double value : values) {
+      const std::string quick = Format(value, mask);
+      const std::string slow = FormatThroughDecimalText(value, mask);
+      if (quick != slow && ++differences <= 5) {
+        ADD_FAILURE() << "mask \"" << mask << "\" value " << std::hexfloat << value << std::defaultfloat << " ("
+                      << value << "): quick \"" << quick << "\", decimal text \"" << slow << "\"";
+      }
+    }
+  }
+}
+
+TEST(Format, CurrencyOnTheQuickRoadGivesWhatItsDecimalsGive) {
+  std::vector<std::int64_t> scaled = {0,    1,     49,  50,    51,    4999,      5000,      5001,
+                                      9999, 10000, -50, -5000, -5001, INT64_MAX, INT64_MIN, INT64_MIN + 1};
+  std::mt19937_64 random(1213);
+  std::uniform_int_distribution<std::int64_t> any(INT64_MIN, INT64_MAX);
+  std::uniform_int_distribution<std::int64_t> amounts(-100'000'000'000'000, 100'000'000'000'000);
+  for (int i = 0; i < 3000; ++i) {
+    scaled.push_back(any(random));
+    scaled.push_back(amounts(random));
+  }
+  for (const char* mask : kEveryMask) {
+    for (const std::int64_t s : scaled) {
+      const Currency value = Currency::FromScaled(s);
+      ASSERT_EQ(Format(value, mask), FormatThroughDecimalText(value, mask)) << "mask \"" << mask << "\" scaled " << s;
+    }
+  }
 }
 
 }  // namespace
