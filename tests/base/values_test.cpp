@@ -189,5 +189,38 @@ TEST(Tables, DimensionGivesEmptyElementsWithinTheBounds) {
   EXPECT_THROW(values[0], IndexError);
 }
 
+// Elements are made when first written; what a screen holds on to must stay
+// where it is while later rows are written, in the original and in a copy.
+TEST(Tables, AnElementStaysPutWhileLaterRowsAreWritten) {
+  Table2D<Cell> table;
+  table.Dimension(6, 2099);
+  const Table2D<Cell>& reading = table;
+  EXPECT_TRUE(IsEmpty(reading(6, 2099)));  // never written: reads empty
+  Cell& first = table(3, 1);
+  first = std::string("kept");
+  for (int row = 2; row <= 2099; ++row) {
+    table(0, row) = Int16{static_cast<Int16>(row % 100)};
+  }
+  EXPECT_EQ(&first, &table(3, 1));
+  EXPECT_EQ(std::get<std::string>(first), "kept");
+  EXPECT_TRUE(IsEmpty(reading(1, 2099)));  // the written rows' other columns stay empty
+  EXPECT_EQ(std::get<Int16>(reading(0, 2099)), 99);
+
+  Table2D<Cell> copy(table);
+  EXPECT_EQ(std::get<std::string>(copy(3, 1)), "kept");
+  Table2D<Cell> small;
+  small.Dimension(1, 3);
+  small(0, 0) = Int16{1};
+  Cell& held = small(0, 0);
+  Table2D<Cell> assigned;
+  assigned = small;
+  Cell& heldCopy = assigned(0, 0);
+  assigned(1, 3) = Int16{4};
+  EXPECT_EQ(&heldCopy, &assigned(0, 0));
+  EXPECT_EQ(std::get<Int16>(held), 1);
+  EXPECT_EQ(std::get<Int16>(assigned(1, 3)), 4);
+  EXPECT_THROW(assigned(2, 0), IndexError);
+}
+
 }  // namespace
 }  // namespace zephora
