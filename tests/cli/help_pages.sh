@@ -11,6 +11,7 @@ import html
 import html.parser
 import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -221,7 +222,7 @@ outputs = {}
 for page, figure, arguments, line_pattern in examples:
     if figure not in pages[page].words:
         fail(f"{page} does not quote {figure}")
-    argv = [sample if a == "SAMPLE" else a for a in __import__("shlex").split(arguments)]
+    argv = [sample if a == "SAMPLE" else a for a in shlex.split(arguments)]
     if arguments not in outputs:
         run = subprocess.run([cli] + argv, capture_output=True, text=True)
         outputs[arguments] = run.stdout if run.returncode == 0 else None
