@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the screenshots need.
 # Safe to run again: apt-get runs only when a package is missing.
+# With --packaging it also installs the tools that check the install and the package.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,11 @@ packages=(
   # Liberation Mono; the screens use DejaVu Sans and DejaVu Serif
   fonts-liberation fonts-dejavu-core fontconfig
 )
+# Checking the installed files and the Debian package by hand (not needed by the
+# build or the tests): scripts/install-deps.sh --packaging
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(desktop-file-utils appstream lintian librsvg2-bin dpkg-dev fakeroot)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

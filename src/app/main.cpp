@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/main_menu_screen.hpp"
 #include "app/navigator_qt.hpp"
@@ -100,9 +101,40 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
   return keeper;
 }
 
+// "--help" and "--version" are answered before any window system is needed,
+// so they work on a machine without a display. Returns true when one was.
+bool AnsweredInfoOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--version") {
+      std::printf("%s\n", kProductVersion);
+      return true;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::printf(
+          "Usage: zephora [--help | --version]\n"
+          "Zephora Win95, personal financial planning: investment, 401(k), retirement,\n"
+          "capital, compound growth, loan and mortgage calculators and a value-trend\n"
+          "database of dated prices.\n"
+          "\n"
+          "  --help     show this text and end\n"
+          "  --version  show the program's name and version and end\n"
+          "\n"
+          "Settings (Personal.zpp) and trend files (*.zph) are kept in\n"
+          "$XDG_DATA_HOME/zephora, or ~/.local/share/zephora.\n"
+          "The calculations without a window: zephora-cli --help.\n");
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnsweredInfoOption(argc, argv)) {
+    return 0;
+  }
   QApplication app(argc, argv);
   // The program ends only through its Exit button.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "desktop/print_pages_qt.hpp"
@@ -128,6 +129,11 @@ void QtUi::ShowHelp(const std::string& page) {
     helpWindow_->setObjectName("HelpWindow");
     helpWindow_->setWindowTitle("Zephora Win95 Help");
     helpWindow_->setOpenExternalLinks(false);
+    // The pages carry no style of their own: headings in the program's blue,
+    // table headings on its cyan, and a margin around the text.
+    helpWindow_->document()->setDocumentMargin(14);
+    helpWindow_->document()->setDefaultStyleSheet(
+        "h1 { color: #1c3faa; } h2 { color: #1c3faa; margin-top: 14px; } th { background-color: #00c8d2; }");
     // Its size when the window manager does not maximise it.
     helpWindow_->resize(760, 560);
     QObject::connect(helpWindow_.get(), &QTextBrowser::sourceChanged, helpWindow_.get(), [browser = helpWindow_.get()] {
