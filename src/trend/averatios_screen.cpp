@@ -128,9 +128,9 @@ AveratiosScreen::AveratiosScreen(SessionState& state, UiServices& ui, ScreenHost
   labels_["Label2"] = title;
 
   auto addColumn = [this](const Column& column, const char* headingName, const auto& rows) {
-    QLabel* heading = CyanLabel(this, "", TwipsRect(column.left, kHeadingTop, column.captionWidth + column.valueWidth,
-                                                    kRowHeight),
-                                headingName);
+    QLabel* heading =
+        CyanLabel(this, "", TwipsRect(column.left, kHeadingTop, column.captionWidth + column.valueWidth, kRowHeight),
+                  headingName);
     heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -142,8 +142,8 @@ AveratiosScreen::AveratiosScreen(SessionState& state, UiServices& ui, ScreenHost
       caption->setTextFormat(Qt::PlainText);
       labels_[row.caption] = caption;
       if (row.value != nullptr) {
-        labels_[row.value] =
-            ValueLabel(this, row.value, TwipsRect(column.left + column.captionWidth, top, column.valueWidth, kRowHeight));
+        labels_[row.value] = ValueLabel(
+            this, row.value, TwipsRect(column.left + column.captionWidth, top, column.valueWidth, kRowHeight));
       }
       top += kRowHeight;
     }
@@ -159,6 +159,7 @@ AveratiosScreen::AveratiosScreen(SessionState& state, UiServices& ui, ScreenHost
   weekPoints_ = new QCheckBox(this);
   weekPoints_->setObjectName("WeekPoints");
   weekPoints_->setGeometry(TwipsRect(kLeftColumn.left + 120, 3810, 3480, 375));
+  weekPoints_->setBackgroundRole(QPalette::Window);  // a button's own role would paint it grey
   weekPoints_->setAutoFillBackground(true);
   Paint(*weekPoints_, QPalette::Window, kCyan);
   Paint(*weekPoints_, QPalette::WindowText, Qt::black);

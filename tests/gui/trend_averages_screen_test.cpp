@@ -126,8 +126,8 @@ TEST_F(AveragesScreenTest, FiveRecordsFillTheShortSpansAndNeedEightForADirection
                 {"Label41", "21.50  "},
                 {"Label19", "21.50  "},
                 {"Label20", "17.75  "},
-                {"Label37", ".00%"},      // the last is the highest
-                {"Label38", "21.13%"},    // 21.50 / 17.75 - 1 = 0.21127
+                {"Label37", ".00%"},     // the last is the highest
+                {"Label38", "21.13%"},   // 21.50 / 17.75 - 1 = 0.21127
                 {"Label27", "21.13%"}},  // high and low the same pair
                "five records");
 }
@@ -209,10 +209,10 @@ TEST_F(AveragesScreenTest, RiskIsRedOnlyBelowZero) {
   };
   // Earnings 2.00 and the factor 10, so the potential is always 20.00.
   const Case cases[] = {
-      {30.00, "15.00  ", "-33.33%", " Could Drop to:", true},    // (10 - 15) / 15
-      {15.00, "7.50  ", "33.33%", " Could Rise to:", false},     // (10 - 7.5) / 7.5
-      {20.00, "10.00  ", ".00%", " Could Remain at:", false},    // PE equals the factor
-      {30.00, "15.00  ", "-33.33%", " Could Drop to:", true},    // red again after black
+      {30.00, "15.00  ", "-33.33%", " Could Drop to:", true},  // (10 - 15) / 15
+      {15.00, "7.50  ", "33.33%", " Could Rise to:", false},   // (10 - 7.5) / 7.5
+      {20.00, "10.00  ", ".00%", " Could Remain at:", false},  // PE equals the factor
+      {30.00, "15.00  ", "-33.33%", " Could Drop to:", true},  // red again after black
   };
   for (const auto& c : cases) {
     Fill({c.last, 18.00}, {{1997, 2.00}});
@@ -221,9 +221,8 @@ TEST_F(AveragesScreenTest, RiskIsRedOnlyBelowZero) {
     } else {
       Open();
     }
-    ExpectLabels(
-        {{"Label22", c.pe}, {"Label17", c.risk}, {"Label49", c.direction}, {"Label50", "20.00  "}},
-        c.direction);
+    ExpectLabels({{"Label22", c.pe}, {"Label17", c.risk}, {"Label49", c.direction}, {"Label50", "20.00  "}},
+                 c.direction);
     EXPECT_EQ(TextColour("Label17"), c.red ? QColor(Qt::red) : QColor(Qt::black)) << c.last;
   }
 }
@@ -394,12 +393,6 @@ TEST_F(AveragesScreenTest, AFailedPrintoutStillGivesTheScreenItsColoursBack) {
   }
   EXPECT_FALSE(failing.busy());
 }
-
-}  // namespace
-}  // namespace zephora
-
-namespace zephora {
-namespace {
 
 // The screen with the sample database, and its printed picture as a PDF page,
 // for the README (scripts/docs-pictures.sh); skipped otherwise.

@@ -221,12 +221,6 @@ TEST_F(TrendGraphTest, WithoutRecordsNothingIsDrawn) {
   EXPECT_EQ(Chart().NumberOfPoints(), 0);
 }
 
-}  // namespace
-}  // namespace zephora
-
-namespace zephora {
-namespace {
-
 // The graph of the sample database in both forms, and its printed picture,
 // for the README (scripts/docs-pictures.sh); skipped otherwise.
 TEST_F(TrendGraphTest, Screenshots) {
