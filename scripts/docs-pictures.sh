@@ -24,3 +24,10 @@ cp "$work"/chart-*.png docs/
 ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
   "$build/tests/gui_tests" --gtest_filter='RetireScreenTest.Screenshots:CapitalScreenTest.Screenshots' >/dev/null
 ls -l docs
+# The trend database's averages screen and graph with the sample database, and
+# their printed pictures (page 1 of the PDF each makes).
+ZEPHORA_SCREENSHOT_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$build/tests/gui_tests" --gtest_filter='AveragesScreenTest.Screenshots:TrendGraphTest.Screenshots' >/dev/null
+cp "$work"/trend-averages*.png "$work"/trend-graph*.png docs/
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/trend-averages-print.pdf" docs/trend-averages-printed
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/trend-graph-print.pdf" docs/trend-graph-printed

@@ -129,6 +129,16 @@ CalcOutcome Compute(SessionState& state) {
   labels["Label2"] = state.DatabaseTitle;
   const int n = state.RecordCount;
   if (n <= 1) {
+    // Too few values for any figure. The figures and the earnings captions of
+    // a database shown earlier must not stand under this title (nor be
+    // printed with it), so the screen goes back to its empty form.
+    ClearAverages(state);
+    labels["Label42"] = " Annual Earnings ";
+    for (const auto& row : kChangeRows) {
+      labels[row[0]] = "";
+    }
+    labels["Label10"] = "";
+    state.AveragesRiskInRed = false;
     return CalcOutcome::Done();
   }
   state.AveragesRiskInRed = false;

@@ -23,6 +23,8 @@ const std::vector<std::string>& AveragesLabelOrder();
 void InitialAveragesLabels(SessionState& state);
 
 // Compute and show: the title, then, with two or more records, every figure.
+// With fewer than two records the value labels and the earnings captions go
+// back to their empty form, so no earlier database's figures remain.
 // A value that is not a number, a lowest value of 0 or a price/earnings ratio
 // of 0 ends it with "Check data values for this error: " and the value the
 // summing loop had reached ("Data Error"); labels not yet written keep their text.

@@ -215,14 +215,32 @@ TEST(Averages, TheSampleDatabaseFillsEverySpan) {
                "sample");
 }
 
-TEST(Averages, OneRecordOnlyRefreshesTheTitle) {
-  SessionState state = Database({15, 16, 17.5}, {{1997, 2.0}});
+// One record after a database with figures: the new title, and none of the
+// earlier figures or earnings years left under it.
+TEST(Averages, OneRecordShowsTheTitleAndNoEarlierFigures) {
+  SessionState state = Database({15, 16, 17.5}, {{1997, 2.0}, {1996, 1.6}}, 5);
   ASSERT_TRUE(ComputeAndShowAverages(state).completed);
+  ASSERT_TRUE(state.AveragesRiskInRed);  // PE 15 / 2 = 7.5 above the factor 5
   state.RecordCount = 1;
   state.DatabaseTitle = "Now one";
   EXPECT_TRUE(ComputeAndShowAverages(state).completed);
-  EXPECT_EQ(state.AveragesLabels["Label2"], "Now one");
-  EXPECT_EQ(state.AveragesLabels["Label41"], "15.00  ");  // the earlier figures stay
+  ExpectLabels(state,
+               {{"Label2", "Now one"},
+                {"Label11", " "},
+                {"Label53", " "},
+                {"Label41", "   "},
+                {"Label43", "$   "},
+                {"Label24", ""},
+                {"Label17", ""},
+                {"Label49", ""},
+                {"Label50", "   "},
+                {"Label16", " "},
+                {"Label52", " 1 Weeks (All)"},
+                {"Label42", " Annual Earnings "},
+                {"Label23", ""},
+                {"Label10", ""}},
+               "one record");
+  EXPECT_FALSE(state.AveragesRiskInRed);
 }
 
 TEST(Averages, FailuresNameTheValueTheLoopReached) {
