@@ -24,3 +24,7 @@ cp "$work"/chart-*.png docs/
 ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
   "$build/tests/gui_tests" --gtest_filter='RetireScreenTest.Screenshots:CapitalScreenTest.Screenshots' >/dev/null
 ls -l docs
+# The mortgage and loan screens with results, their three dialogs and a printed page.
+ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$build/tests/gui_tests" --gtest_filter='MortgageScreenTest.Screenshots' >/dev/null
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile docs/mortgage-report.pdf docs/mortgage-report-page1 && rm docs/mortgage-report.pdf

@@ -4,6 +4,7 @@
 #include "charts/graphs_all_screen.hpp"
 #include "growth/growth_screen.hpp"
 #include "invest/savings_calc_screen.hpp"
+#include "mortgage/mortgage_calc_screen.hpp"
 #include "plan401k/plan401k_screen.hpp"
 #include "retire/capital_reqd_screen.hpp"
 #include "retire/retire_calc_screen.hpp"
@@ -25,9 +26,10 @@ struct BuiltScreen {
   ScreenMaker make;
 };
 const BuiltScreen kBuiltScreens[] = {
-    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>}, {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
-    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},   {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
-    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},   {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
+    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},   {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
+    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},     {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
+    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},     {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
+    {ScreenId::MortgageCalc, &Make<MortgageCalcScreen>},
 };
 
 }  // namespace
