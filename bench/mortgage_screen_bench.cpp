@@ -14,6 +14,7 @@
 #include "base/dates.hpp"
 #include "base/screen_host.hpp"
 #include "mortgage/mortgage_calc_screen.hpp"
+#include "mortgage/mortgage_choices.hpp"
 #include "printing/text_pages.hpp"
 
 namespace {

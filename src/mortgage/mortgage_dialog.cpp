@@ -113,6 +113,9 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* parent, SessionState
   grid_->SetHeadingAlignment(0, GridAlignment::Centre);
   grid_->SetHeadingAlignment(1, GridAlignment::Centre);
   grid_->setFocusPolicy(Qt::NoFocus);
+  QFont gridFont = grid_->font();  // the headings fit their row in a plain type
+  gridFont.setBold(false);
+  grid_->setFont(gridFont);
 
   auto* frame = new QLabel(this);
   frame->setFrameShape(QFrame::Box);
@@ -215,6 +218,9 @@ PaymentDateDialog::PaymentDateDialog(QWidget* parent, SessionState& state, UiSer
   DialogFont(*this);
   auto* label = CyanLabel(this, " Type in the date of   the first payment", TwipsRect(510, 60, 1815, 495), "Label1");
   label->setWordWrap(true);
+  QFont captionFont = label->font();  // the caption is long for its label: a smaller type keeps it whole
+  captionFont.setPointSize(7);
+  label->setFont(captionFont);
   date_ = YellowBox(this, "InDate", TwipsRect(870, 660, 1185, 315));
   date_->installEventFilter(this);
   ok_ = DialogButton(this, "OkExit", "&OK", TwipsRect(840, 1290, 1245, 345));

@@ -96,7 +96,9 @@ TEST_F(MortgageScreenTest, EachKindOpensWithItsCaptionsAndDefaults) {
        {"24", "36", "48", "60"}},
   };
   for (const auto& c : cases) {
+    state.AdditionalPaymentCount = 3;  // left by an earlier screen: the load starts the payments afresh
     OpenKind(c.kind);
+    EXPECT_EQ(state.AdditionalPaymentCount, 0);
     EXPECT_EQ(screen->windowTitle(), c.caption);
     EXPECT_EQ(Box("InPrincipal").text(), c.principal);
     EXPECT_EQ(Editor("InRate").text(), c.rate);
