@@ -1,6 +1,6 @@
 // The slowest thing a user can ask of the mortgage screen: 40 years of weekly
 // payments, every payment shown with its date. One iteration is a click on
-// Calculate (the table, the grid's 2 090 rows, the seven figures) and the
+// Calculate (the table, the grid's 2 084 rows, the seven figures) and the
 // screen painted once afterwards.
 #include <benchmark/benchmark.h>
 
