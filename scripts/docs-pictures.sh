@@ -23,7 +23,6 @@ cp "$work"/chart-*.png docs/
 # The retirement and capital-required screens with results and with Quick Help open.
 ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
   "$build/tests/gui_tests" --gtest_filter='RetireScreenTest.Screenshots:CapitalScreenTest.Screenshots' >/dev/null
-ls -l docs
 # The trend database's averages screen and graph with the sample database, and
 # their printed pictures (page 1 of the PDF each makes).
 ZEPHORA_SCREENSHOT_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
@@ -31,3 +30,8 @@ ZEPHORA_SCREENSHOT_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
 cp "$work"/trend-averages*.png "$work"/trend-graph*.png docs/
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/trend-averages-print.pdf" docs/trend-averages-printed
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/trend-graph-print.pdf" docs/trend-graph-printed
+# The mortgage and loan screens with results, their three dialogs and a printed page.
+ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$build/tests/gui_tests" --gtest_filter='MortgageScreenTest.Screenshots' >/dev/null
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile docs/mortgage-report.pdf docs/mortgage-report-page1 && rm docs/mortgage-report.pdf
+ls -l docs

@@ -4,6 +4,7 @@
 #include "charts/graphs_all_screen.hpp"
 #include "growth/growth_screen.hpp"
 #include "invest/savings_calc_screen.hpp"
+#include "mortgage/mortgage_calc_screen.hpp"
 #include "plan401k/plan401k_screen.hpp"
 #include "retire/capital_reqd_screen.hpp"
 #include "retire/retire_calc_screen.hpp"
@@ -27,10 +28,11 @@ struct BuiltScreen {
   ScreenMaker make;
 };
 const BuiltScreen kBuiltScreens[] = {
-    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>}, {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
-    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},   {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
-    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},   {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
-    {ScreenId::Averatios, &Make<AveratiosScreen>},     {ScreenId::TrendGraph, &Make<TrendGraphScreen>},
+    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},   {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
+    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},     {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
+    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},     {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
+    {ScreenId::MortgageCalc, &Make<MortgageCalcScreen>}, {ScreenId::Averatios, &Make<AveratiosScreen>},
+    {ScreenId::TrendGraph, &Make<TrendGraphScreen>},
 };
 
 }  // namespace

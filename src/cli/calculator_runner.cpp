@@ -233,7 +233,7 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
     command.results(run, out);
   }
   PrintMessages(out, messages);
-  if (command.afterMessages) {
+  if (!report && command.afterMessages) {  // a report is all that is printed
     command.afterMessages(run, out);
   }
   return kDone;

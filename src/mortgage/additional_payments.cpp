@@ -35,6 +35,11 @@ std::optional<Message> AdditionalPaymentsEntry::LeaveAmountField(std::string_vie
   if (ReadNumber(yearText) <= 0) {
     return kNeedsValidYearMessage;
   }
+  // A year the dialog refused does not hand its amount to the year accepted
+  // before it: the amount waits for a year that exists.
+  if (LeaveYearField(yearText)) {
+    return kYearDoesNotExistMessage;
+  }
   const auto amount = ReadCurrency(amountText);
   if (!amount) {
     return std::nullopt;
@@ -44,9 +49,12 @@ std::optional<Message> AdditionalPaymentsEntry::LeaveAmountField(std::string_vie
   return std::nullopt;
 }
 
+// Every stored year counts and every stored year is erased, also years a
+// shorter term no longer offers: the calculation applies whatever is stored,
+// so what it applies is always counted and listed.
 void AdditionalPaymentsEntry::Ok() {
   Int16 count = 0;
-  for (int year = 1; year <= state_.PrePayYears; ++year) {
+  for (int year = 1; year <= state_.AdditionalPayments.UpperRow(); ++year) {
     if (state_.AdditionalPayments(2, year) > Currency(0)) {
       ++count;
     }
@@ -55,7 +63,7 @@ void AdditionalPaymentsEntry::Ok() {
 }
 
 void AdditionalPaymentsEntry::EraseAll() {
-  for (int year = 1; year <= state_.PrePayYears; ++year) {
+  for (int year = 1; year <= state_.AdditionalPayments.UpperRow(); ++year) {
     state_.AdditionalPayments(2, year) = Currency(0);
   }
   state_.AdditionalPaymentCount = 0;

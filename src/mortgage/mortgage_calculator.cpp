@@ -4,6 +4,7 @@
 #include "base/number_text.hpp"
 #include "mortgage/mortgage_choices.hpp"
 #include "mortgage/mortgage_defaults.hpp"
+#include "mortgage/mortgage_report.hpp"
 
 namespace zephora {
 namespace {
@@ -90,6 +91,19 @@ GridRows MortgageCalculator::GridTexts(const SessionState& state) const {
 }
 
 std::string MortgageCalculator::HelpText(const SessionState& state) const { return MortgageHelpText(state.LoanKind); }
+
+void MortgageCalculator::Release(SessionState& state) {
+  Calculator::Release(state);
+  state.SummaryEntryCount = 0;
+  state.AdditionalPaymentCount = 0;
+  form_->results = MortgageResults{};
+}
+
+Message MortgageCalculator::NothingToPrint() const { return kMortgageNothingToPrint; }
+
+bool MortgageCalculator::PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) {
+  return PrintMortgageReport(state, ui, printer, form_->choices, form_->results);
+}
 
 MortgageResultBoxes MortgageCalculator::ResultBoxes(const SessionState& state) const {
   return MortgageResultTexts(state, form_->results);

@@ -27,6 +27,11 @@ class MortgageCalculator : public Calculator {
   GridRows GridTexts(const SessionState& state) const override;
   ChartSource Chart(const SessionState& /*state*/) const override { return ChartSource::Mortgage; }
   std::string HelpText(const SessionState& state) const override;
+  // Exit also forgets the counts of the additional payments.
+  void Release(SessionState& state) override;
+  bool HasReport() const override { return true; }
+  Message NothingToPrint() const override;
+  bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
 
   const MortgageChoices& Choices() const { return form_->choices; }
   const MortgageResults& Results() const { return form_->results; }

@@ -47,6 +47,9 @@ void LoadMortgageDefaults(SessionState& state, Int16 loanKind) {
   state.ScreenMode = 1;  // "Annual"
   state.ResultRowCount = 0;
   state.DateView = 0;
+  // The additional payments start afresh with their table, and so do their counts.
+  state.AdditionalPaymentCount = 0;
+  state.SummaryEntryCount = 0;
   SetDayCount(state, kDefaultDayCountChoice);
   const MortgageKindTexts& texts = TextsForKind(loanKind);
   state.InputValues[1] = texts.defaultPrincipal;

@@ -128,7 +128,8 @@ GridRows MortgageGridRows(const SessionState& state, const MortgageResults& resu
   const int extraRows = state.AdditionalPaymentCount > 0 ? state.AdditionalPaymentCount + 4 : 0;
   GridRows rows = BlankRows(std::max(extraRows + tableRows + 4, 23));
 
-  if (dated && allView) {
+  // Dates head their column in both views.
+  if (dated) {
     SetHeadings(rows, " Payment  Date");
   } else {
     SetHeadings(rows, allView ? "  Payment   No.  Year" : " Payment  Year");

@@ -99,7 +99,8 @@ class CalculatorForm : public FullScreenForm {
   // it; a screen with a reset of its own overrides it.
   virtual void ResetResults();
 
-  void Calculate();
+  // A screen that shows more than the grid after Calculate extends it.
+  virtual void Calculate();
   void ShowGraph();
   void ToPrinter();
   void ExitToMenu();

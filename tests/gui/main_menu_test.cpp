@@ -179,8 +179,8 @@ struct Opening {
 };
 const Opening kOpenings[] = {
     {"Savings", "SavingsCalc", 1, 0},   {"SavComp", "SavingsCalc", 2, 0},    {"Plan401", "Plan401KCalc", 0, 0},
-    {"Retirement", "RetireCalc", 0, 0}, {"CapReq", "CapitalReqdCalc", 0, 0}, {"LoanPmt", "MortgageCalc", 0, 2},
-    {"Canadian", "MortgageCalc", 0, 1}, {"Ratios", "Trendmenu", 0, 0},       {"CompCompare", "FindCompoundCalc", 0, 0},
+    {"Retirement", "RetireCalc", 0, 0}, {"CapReq", "CapitalReqdCalc", 0, 0}, {"LoanPmt", "MortgageCalc", 1, 2},
+    {"Canadian", "MortgageCalc", 1, 1}, {"Ratios", "Trendmenu", 0, 0},       {"CompCompare", "FindCompoundCalc", 0, 0},
 };
 
 TEST_F(MainMenuTest, EachButtonOpensItsScreenAndItsExitReturnsToTheMenu) {

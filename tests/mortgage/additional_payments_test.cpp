@@ -84,6 +84,51 @@ TEST(AdditionalPaymentsDialog, ALongerTermTypedLaterStillNumbersEveryYear) {
   EXPECT_EQ(second.Rows()[2], (std::vector<std::string>{"2", "100.00"}));
 }
 
+TEST(AdditionalPaymentsDialog, YearsATermNoLongerOffersAreCountedAndErasedToo) {
+  // 700.00 in year 20 of a 25-year term; the term is then shortened to 10 years.
+  MortgageScreen screen;
+  std::vector<Message> messages;
+  AdditionalPaymentsEntry first(screen.state);
+  Enter(first, messages, "20", "700");
+  Enter(first, messages, "2", "100");
+  first.Ok();
+  EXPECT_EQ(screen.state.AdditionalPaymentCount, 2);
+
+  screen.state.InputValues[3] = Currency(10);
+  AdditionalPaymentsEntry shorter(screen.state);
+  shorter.Ok();
+  // Year 20 is not offered but still stored: it still counts.
+  EXPECT_EQ(screen.state.AdditionalPaymentCount, 2);
+  shorter.EraseAll();
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 20), Currency(0));
+
+  // Lengthened again, nothing unseen is applied.
+  screen.state.InputValues[3] = Currency(25);
+  screen.AllView();
+  ASSERT_TRUE(screen.Calculate().completed);
+  EXPECT_TRUE(screen.results.applied.empty());
+  EXPECT_EQ(screen.state.GridRowCount, 300);
+}
+
+TEST(AdditionalPaymentsDialog, AnAmountUnderARefusedYearWaitsForAValidYear) {
+  MortgageScreen screen;  // 25 years
+  AdditionalPaymentsEntry dialog(screen.state);
+  ASSERT_FALSE(dialog.LeaveYearField("3"));
+  bool stored = false;
+  ASSERT_FALSE(dialog.LeaveAmountField("3", "500", stored));
+  ASSERT_TRUE(stored);
+  // 26 is refused; the amount typed after it is not stored against year 3.
+  EXPECT_EQ(dialog.LeaveYearField("26"), kYearDoesNotExistMessage);
+  EXPECT_EQ(dialog.LeaveAmountField("26", "900", stored), kYearDoesNotExistMessage);
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 3), Currency(500));
+  // Corrected to 4, the amount goes to year 4.
+  ASSERT_FALSE(dialog.LeaveYearField("4"));
+  ASSERT_FALSE(dialog.LeaveAmountField("4", "900", stored));
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 4), Currency(900));
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 3), Currency(500));
+}
+
 struct Applied {
   const char* name;
   std::vector<std::pair<Int16, double>> amounts;  // year, amount

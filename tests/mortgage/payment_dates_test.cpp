@@ -74,7 +74,8 @@ TEST(PaymentDates, TheTableCarriesTheDatesFromTodayText) {
   annual.state.DateView = 1;
   annual.state.TodayText = "2/29/2024";
   ASSERT_TRUE(annual.Calculate().completed);
-  EXPECT_EQ(annual.Grid()[0][0], " Payment  Year");
+  // Dates head their column in this view too.
+  EXPECT_EQ(annual.Grid()[0][0], " Payment  Date");
   EXPECT_EQ(annual.Grid()[2][0], "2/28/2025");
   EXPECT_EQ(annual.Grid()[5][0], "2/29/2028");
 }
