@@ -12,7 +12,11 @@
 #include <QVector>
 
 #include "base/outcome.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
 #include "calculator/calculator.hpp"
+
+class QMenu;
 
 namespace zephora {
 
@@ -87,8 +91,29 @@ class ResultGridWidget : public QTableView {
 
   const GridTextModel& Model() const { return model_; }
 
+  // --- copy and export ---
+  // The file chooser and the message of a failed save come from `ui`; the
+  // currency symbol a CSV file leaves out of its figures from `state`.
+  // Without them the context menu offers the copy only.
+  void SetExportServices(UiServices& ui, const SessionState& state);
+  // Every row down to the last filled one, the headings included.
+  GridRows FilledTexts() const;
+  // What Ctrl+C copies: the selected block with its headings, or the whole
+  // table when at most one cell is selected.
+  GridRows CopiedTexts() const;
+  void CopySelection();
+  void CopyTable();
+  // The whole table as a CSV file, its figures plain numbers.
+  std::string CsvText() const;
+  // Asks for a file and writes the CSV text to it; false when cancelled or failed.
+  bool SaveTableAsCsv();
+  // The context menu's entries, for the menu and for the tests.
+  QMenu* CreateTableMenu(QWidget* parent);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   GridTextModel model_;
@@ -96,6 +121,8 @@ class ResultGridWidget : public QTableView {
   int headingHeightTwips_ = kDefaultRowHeightTwips;
   int rowHeightTwips_ = kDefaultRowHeightTwips;
   QWidget* corner_ = nullptr;
+  UiServices* ui_ = nullptr;
+  const SessionState* state_ = nullptr;
 };
 
 }  // namespace zephora
