@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <memory>
 #include <string>
@@ -70,9 +71,14 @@ void Paint(QWidget& widget) {
   widget.render(&painter);
 }
 
-void BM_ResultGridFillAndPaint(benchmark::State& state) {
+// `standardDelegate` paints the cells with Qt's own item delegate, which
+// lays out each text anew at every paint: the grid's cache against it.
+void FillAndPaint(benchmark::State& state, bool standardDelegate) {
   Application();
   zephora::ResultGridWidget grid;
+  if (standardDelegate) {
+    grid.setItemDelegate(new QStyledItemDelegate(&grid));
+  }
   grid.resize(zephora::Twips(kWidthTwips), zephora::Twips(kHeightTwips));
   grid.SetAll(Table(0));
   grid.SetRowHeightTwips(0, 450);
@@ -82,14 +88,37 @@ void BM_ResultGridFillAndPaint(benchmark::State& state) {
   grid.show();
   Paint(grid);
   int run = 1;
-  std::vector<zephora::GridRows> tables;
-  for (int i = 0; i < 8; ++i) tables.push_back(Table(i + 1));
   for (auto _ : state) {
-    grid.SetAll(tables[static_cast<std::size_t>(run++ % 8)]);
+    // Texts no paint has seen before: the first paint after a Calculate.
+    state.PauseTiming();
+    const zephora::GridRows table = Table(run++);
+    state.ResumeTiming();
+    grid.SetAll(table);
     Paint(grid);
   }
 }
+
+void BM_ResultGridFillAndPaint(benchmark::State& state) { FillAndPaint(state, false); }
 BENCHMARK(BM_ResultGridFillAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_ResultGridWithQtsDelegateFillAndPaint(benchmark::State& state) { FillAndPaint(state, true); }
+BENCHMARK(BM_ResultGridWithQtsDelegateFillAndPaint)->Unit(benchmark::kMillisecond);
+
+// The two halves apart: the texts into the model, and a paint of the grid
+// after its texts changed.
+void BM_ResultGridFillOnly(benchmark::State& state) {
+  Application();
+  zephora::ResultGridWidget grid;
+  grid.resize(zephora::Twips(kWidthTwips), zephora::Twips(kHeightTwips));
+  grid.show();
+  std::vector<zephora::GridRows> tables;
+  for (int i = 0; i < 8; ++i) tables.push_back(Table(i + 1));
+  int run = 0;
+  for (auto _ : state) {
+    grid.SetAll(tables[static_cast<std::size_t>(run++ % 8)]);
+  }
+}
+BENCHMARK(BM_ResultGridFillOnly)->Unit(benchmark::kMillisecond);
 
 void BM_PlainTableWidgetFillAndPaint(benchmark::State& state) {
   Application();

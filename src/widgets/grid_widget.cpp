@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 #include <algorithm>
 
@@ -181,10 +182,103 @@ QVariant GridTextModel::headerData(int section, Qt::Orientation orientation, int
   return {};
 }
 
+// --- GridCellDelegate -----------------------------------------------------------
+
+namespace {
+
+// A cache of this many texts holds every cell of several screens.
+constexpr int kMostCachedTexts = 4096;
+
+}  // namespace
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QWidget* widget = option.widget;
+  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  if (selected) {
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  }
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (!text.isEmpty()) {
+    if (option.font != font_) {
+      laidOut_.clear();
+      font_ = option.font;
+    }
+    auto laid = laidOut_.constFind(text);
+    if (laid == laidOut_.cend()) {
+      if (laidOut_.size() >= kMostCachedTexts) {
+        laidOut_.clear();
+      }
+      QStaticText staticText(text);
+      staticText.setTextFormat(Qt::PlainText);
+      staticText.prepare(QTransform(), font_);
+      laid = laidOut_.insert(text, LaidOutText{staticText, staticText.size().width()});
+    }
+    // The style's margin on either side of an item's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+    const auto alignment = static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(font_);
+    if (laid->width <= area.width()) {
+      const QFontMetricsF metrics(font_);
+      qreal x = area.left();
+      if (alignment & Qt::AlignRight) {
+        x = area.left() + area.width() - laid->width;
+      } else if (alignment & Qt::AlignHCenter) {
+        x = area.left() + (area.width() - laid->width) / 2;
+      }
+      const qreal y = area.top() + (area.height() - metrics.height()) / 2;
+      painter->drawStaticText(QPointF(x, y), laid->text);
+    } else {
+      // Too wide for its column: cut short as the style would.
+      const QString elided = QFontMetrics(font_).elidedText(text, option.textElideMode, area.width());
+      painter->drawText(area, static_cast<int>(alignment | Qt::TextSingleLine), elided);
+    }
+  }
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = option.rect;
+    focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+  }
+}
+
+namespace {
+
+// A header whose thickness the grid fixes: its size hint is that thickness,
+// so no section is measured for it (a header measures up to 200 sections,
+// word-wrapped, each time its texts change).
+class FixedHeaderView : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override {
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight()) {
+      return QSize(length(), maximumHeight());
+    }
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
+      return QSize(maximumWidth(), length());
+    }
+    return QHeaderView::sizeHint();
+  }
+};
+
+}  // namespace
+
 // --- ResultGridWidget ----------------------------------------------------------
 
-ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent) {
+ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent), delegate_(new GridCellDelegate(this)) {
+  setHorizontalHeader(new FixedHeaderView(Qt::Horizontal, this));
+  setVerticalHeader(new FixedHeaderView(Qt::Vertical, this));
+  horizontalHeader()->setSectionsClickable(true);
+  verticalHeader()->setSectionsClickable(true);
   setModel(&model_);
+  setItemDelegate(delegate_);
   setAccessibleName(QStringLiteral("Results"));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A block of cells can be selected, to be copied.

@@ -5,9 +5,18 @@
 // Row 0 is drawn by the horizontal header, column 0 by the vertical header and
 // their shared cell by the corner, so the headings stay in place and a grid of
 // thousands of rows costs no more than its model of texts.
+//
+// A grid is filled and painted at once after each Calculate, so its painting
+// is kept cheap: each data cell's text is laid out once and drawn from a
+// cache, cut short with an ellipsis only when it does not fit, and the
+// headers, whose thickness the grid fixes, never measure their sections.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
 
@@ -53,6 +62,24 @@ class GridTextModel : public QAbstractTableModel {
   QVector<QString> texts_ = QVector<QString>(1);
   QVector<GridAlignment> dataAlignment_ = QVector<GridAlignment>(1, GridAlignment::Right);
   QVector<GridAlignment> headingAlignment_ = QVector<GridAlignment>(1, GridAlignment::Centre);
+};
+
+// Paints a data cell: the selection, the text from a cache of laid-out texts
+// and the focus frame.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The texts laid out so far; the cache is emptied when it grows past a few screens.
+  int CachedTexts() const { return static_cast<int>(laidOut_.size()); }
+
+ private:
+  struct LaidOutText {
+    QStaticText text;
+    qreal width;
+  };
+  mutable QHash<QString, LaidOutText> laidOut_;
+  mutable QFont font_;
 };
 
 class ResultGridWidget : public QTableView {
@@ -117,6 +144,7 @@ class ResultGridWidget : public QTableView {
 
  private:
   GridTextModel model_;
+  GridCellDelegate* delegate_;
   QVector<int> widthsTwips_ = QVector<int>(1, kDefaultColumnWidthTwips);
   int headingHeightTwips_ = kDefaultRowHeightTwips;
   int rowHeightTwips_ = kDefaultRowHeightTwips;

@@ -23,13 +23,14 @@ namespace {
 
 std::string Name(QAccessibleInterface* item) { return item->text(QAccessible::Name).toStdString(); }
 
-// Every interface below `root`, depth first.
+// Every control below `root`, depth first; a table's cells are read through
+// its table interface.
 void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
   for (int i = 0; i < root->childCount(); ++i) {
     QAccessibleInterface* child = root->child(i);
     if (child == nullptr) continue;
     visit(child);
-    Walk(child, visit);
+    if (child->role() != QAccessible::Table) Walk(child, visit);
   }
 }
 
@@ -86,6 +87,7 @@ TEST_F(GrowthAccessibilityTest, CalculatePressedAndTheGridReadWithItsHeaders) {
   ASSERT_NE(table, nullptr);
   ASSERT_GE(table->rowCount(), 1);
   ASSERT_EQ(table->columnCount(), 5);
+  ASSERT_EQ(screen->Grid().Text(1, 1).toStdString(), "5") << "Calculate was not pressed";
   // The default entry doubles in 5 years: 2^(1/5) - 1 = 14.870 %.
   const std::vector<std::string> headings = {"Term in Years", "Cost of Investment", "Current or Future Value",
                                              "Annual Compound", "Total Gain/Loss"};
