@@ -26,6 +26,7 @@ auto ReadOrDefault(Read read) -> decltype(read()) {
 ChartSeries YearChartFromWorkTable(const SessionState& state) {
   ChartSeries series;
   series.title = state.ChartTitle;
+  series.valueCurrency = state.CurrencySymbol;
   const int points = ChartPointCount(state.ResultRowCount);
   for (int point = 1; point <= points; ++point) {
     series.texts.push_back(ReadOrDefault([&]() -> std::string { return CellText(state.WorkTable(1, point)); }));
@@ -54,6 +55,7 @@ ChartSeries ComparisonChart(const SessionState& state) {
   series.comparison = true;
   if (state.ScreenMode == 2) {
     series.valueAxisTitle.assign("Value ").append(state.CurrencySymbol);
+    series.valueCurrency = state.CurrencySymbol;
   } else {
     series.valueAxisTitle.assign("Gain %");
   }
@@ -97,6 +99,7 @@ ChartSeries MortgageChartSeries(SessionState& state) {
   }
   ChartSeries series;
   series.title = state.ChartTitle;
+  series.valueCurrency = state.CurrencySymbol;  // the balance
   const int points = ChartPointCount(state.ResultRowCount);
   for (int point = 1; point <= points; ++point) {
     series.texts.push_back(ReadOrDefault([&]() -> std::string { return NumberText(state.ChartValues(1, point)); }));

@@ -16,6 +16,9 @@ namespace zephora {
 struct ChartSeries {
   std::string title;
   std::string valueAxisTitle;  // "" leaves the value axis without a title
+  // The currency symbol before the value axis's numbers where the values are
+  // money; "" for the growth comparison's gains in percent.
+  std::string valueCurrency;
   // A comparison chart gives each bar a legend entry; a year chart a label.
   bool comparison = false;
   // The label or legend entry of each point, and its value, from the first

@@ -1,10 +1,15 @@
 #include "charts/graphs_all_screen.hpp"
 
+#include <QBuffer>
 #include <QFrame>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "desktop/print_pages_qt.hpp"
+#include "storage/atomic_file.hpp"
 #include "widgets/chart_widget.hpp"
 
 namespace zephora {
@@ -54,8 +59,51 @@ GraphsAllScreen::GraphsAllScreen(SessionState& state, UiServices& ui, ScreenHost
   connect(button2D_, &QPushButton::clicked, this, [this] { ShowIn2D(); });
   connect(button3D_, &QPushButton::clicked, this, [this] { ShowIn3D(); });
 
+  chart_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(chart_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = CreateChartMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(chart_->mapToGlobal(at));
+  });
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  connect(save, &QShortcut::activated, this, [this] { SaveChartAsImage(); });
+
   series_ = PrepareChartSeries(state_);
   DrawFlatChart();
+}
+
+QMenu* GraphsAllScreen::CreateChartMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addAction(QStringLiteral("Save Chart as Image\u2026"), this, [this] { SaveChartAsImage(); });
+  return menu;
+}
+
+bool GraphsAllScreen::SaveChartAsImage() {
+  // The chart's title names the file, without the characters a file name cannot hold.
+  std::string name;
+  for (const char c : series_.title) {
+    name += std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos && static_cast<unsigned char>(c) >= 32
+                ? c
+                : ' ';
+  }
+  name = QString::fromStdString(name).simplified().toStdString();
+  const auto chosen = ui_.ChooseFile(FileJob::Save, (name.empty() ? "Chart" : name) + ".png", "PNG Images", "*.png");
+  if (!chosen) {
+    return false;
+  }
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension()) {
+    path += ".png";
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  const bool drawn = chart_->grab().save(&buffer, "PNG");
+  if (!drawn || !WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
+    ui_.ShowMessage("The chart could not be saved as " + path.string() + ".", "Save Chart", MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
 }
 
 // A flat chart is drawn: 3D becomes the button to press, 2D is shown but off.
@@ -75,6 +123,7 @@ void GraphsAllScreen::DrawFlatChart() {
   chart_->SetNumberOfPoints(series_.PointCount());
   chart_->SetTitle(series_.title);
   chart_->SetValueAxisTitle(series_.valueAxisTitle);
+  chart_->SetValueAxisCurrency(series_.valueCurrency);
   chart_->SetPrintStyle(PrintInColour_ == 1 ? PrintStyle::Colour : PrintStyle::Monochrome);
   chart_->ResetPointPosition();
   chart_->SetDataSet(1);

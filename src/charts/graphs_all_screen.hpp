@@ -1,6 +1,7 @@
 // The calculators' chart screen: a bar chart of the last calculation, one bar
 // per year or one per comparison entry, flat or three-dimensional, printed as
-// a picture of the screen, and left back to the calculator that opened it.
+// a picture of the screen, saved as a PNG image (the chart's context menu or
+// Ctrl+S), and left back to the calculator that opened it.
 #pragma once
 
 #include "base/screen_host.hpp"
@@ -9,6 +10,7 @@
 #include "charts/chart_series.hpp"
 #include "widgets/forms_qt.hpp"
 
+class QMenu;
 class QPushButton;
 
 namespace zephora {
@@ -25,6 +27,12 @@ class GraphsAllScreen : public FullScreenForm {
   // 1 when the last printing prompt was answered Yes to colour.
   Int16 PrintInColour() const { return PrintInColour_; }
   ChartWidget& Chart() { return *chart_; }
+
+  // Asks for a file and saves the chart there as a PNG image; false when
+  // cancelled or failed (which a message says).
+  bool SaveChartAsImage();
+  // The chart's context menu.
+  QMenu* CreateChartMenu(QWidget* parent);
 
  private:
   void StartFlatChart(Int16 kind);

@@ -6,6 +6,7 @@
 #include "base/number_text.hpp"
 #include "printing/recording_ui.hpp"
 #include "printing/text_pages.hpp"
+#include "widgets/grid_table_text.hpp"
 
 namespace zephora::cli {
 namespace {
@@ -15,6 +16,14 @@ constexpr std::string_view kCurrency = "--currency";
 constexpr std::string_view kReport = "--report";
 constexpr std::string_view kHeader = "--header";
 constexpr std::string_view kFont = "--font";
+constexpr std::string_view kCsv = "--csv";
+
+// The subcommands that print the grid offer it as CSV too.
+bool PrintsTheGrid(const CalculatorCommand& command) {
+  using Printer = void (*)(CalculatorRun&, std::ostream&);
+  const Printer* printer = command.results.target<Printer>();
+  return printer != nullptr && *printer == &PrintCalculatorGrid;
+}
 
 struct Item {
   std::string name;
@@ -30,6 +39,9 @@ Usage CalculatorUsage(const CalculatorCommand& command, const Calculator& calcul
     usage.options.push_back({kReport});
     usage.options.push_back({kHeader, "TEXT"});
     usage.options.push_back({kFont, "0|1|2|3"});
+  }
+  if (PrintsTheGrid(command)) {
+    usage.options.push_back({kCsv});
   }
   usage.options.push_back({kRun, "\"NAME=VALUE ...\"", true, command.runAlias});
 
@@ -49,6 +61,11 @@ Usage CalculatorUsage(const CalculatorCommand& command, const Calculator& calcul
       "each --run is one Calculate on the same screen; the NAME=VALUE items before it go with the first");
   if (calculator.HasReport()) {
     usage.notes.push_back("--report prints the report instead of the grid, pages separated by a form feed line");
+  }
+  if (PrintsTheGrid(command)) {
+    usage.notes.push_back(
+        "--csv prints the grid with its headings as CSV, figures without separators or currency symbols; "
+        "MESSAGE lines go to the error output");
   }
   return usage;
 }
@@ -170,6 +187,10 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
   if (!report && (parsed.Has(kHeader) || parsed.Has(kFont))) {
     return UsageError(err, usage, "--header and --font go with --report");
   }
+  const bool csv = parsed.Has(kCsv);
+  if (csv && report) {
+    return UsageError(err, usage, "--csv and --report do not go together");
+  }
 
   // The settings screen takes a symbol of at most two characters, without a double quote.
   SessionState state;
@@ -227,6 +248,12 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
     runner.Calculate();
   }
 
+  if (csv) {
+    // The file stays a table: the messages go to the error output.
+    out << CommaSeparatedText(FilledGridRows(calculator->GridTexts(state)), state.CurrencySymbol);
+    PrintMessages(err, messages);
+    return kDone;
+  }
   if (report) {
     PrintReport(run, parsed, out);
   } else {

@@ -67,6 +67,7 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
   grid_ = new ResultGridWidget(this);
   grid_->setObjectName(declaration.gridName);
   grid_->setGeometry(Place(declaration.grid));
+  grid_->SetExportServices(ui_, state_);
 
   BuildStrip(declaration.strip);
   BuildFields(declaration.fields);
@@ -74,6 +75,7 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
 
   help_ = new QuickHelpPanel(this, state_, ui_);
   help_->setObjectName(declaration.helpName);
+  help_->setAccessibleName("Quick Help");
   help_->Attach(
       {helpButton_, grid_, {printerButton_, graphButton_}, firstField_},
       [this] { return calculator_.HelpText(state_); }, [this] { ResetResults(); });
@@ -116,6 +118,10 @@ void CalculatorForm::BuildFields(const std::vector<FormField>& fields) {
     }
     labels_[field.name] = CaptionLabel(this, field.label, field.labelPlace);
     QWidget* control = EntryControl(this, field.control, field.fieldPlace);
+    // A screen reader names the field by its label's caption, on one line.
+    control->setAccessibleName(QString::fromUtf8(field.label).simplified());
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+      combo->lineEdit()->setAccessibleName(control->accessibleName());
     auto* entry = new EntryField(control, *spec, state_, ui_, [this] { ResetResults(); });
     if (spec->maxLength > 0) {
       entry->Editor()->setMaxLength(spec->maxLength);  // a name field takes so many characters

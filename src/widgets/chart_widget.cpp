@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
@@ -13,6 +14,8 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+#include "base/format.hpp"
 
 namespace zephora {
 
@@ -41,6 +44,65 @@ constexpr int kMostLabelsShown = 30;
 // chart may show the same label twice.
 const QChar kZeroWidthSpace(0x200B);
 
+// The value axis's scale: from `low` to `high` in steps of `step`, each
+// number with so many decimals.
+struct ValueScale {
+  double low = 0;
+  double high = 1;
+  double step = 0.2;
+  int decimals = 2;
+};
+
+// About five steps of 1, 2 or 5 times a power of ten that take in both values.
+ValueScale NiceScale(double low, double high) {
+  if (!(high > low)) {
+    high = low + 1;
+  }
+  const double rough = (high - low) / 5;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+  const double fraction = rough / magnitude;
+  const double nice = fraction <= 1.0 + 1e-9 ? 1 : fraction <= 2.0 + 1e-9 ? 2 : fraction <= 5.0 + 1e-9 ? 5 : 10;
+  ValueScale scale;
+  scale.step = nice * magnitude;
+  scale.low = std::floor(low / scale.step + 1e-9) * scale.step;
+  scale.high = std::ceil(high / scale.step - 1e-9) * scale.step;
+  scale.decimals = scale.step >= 1 ? 0 : std::max(2, static_cast<int>(std::ceil(-std::log10(scale.step) - 1e-9)));
+  return scale;
+}
+
+// A value-axis number as the grid writes a figure: "$100,000,000,000", "$2.50".
+QString AxisNumber(double value, int decimals, const std::string& currency) {
+  std::string mask = "###,,##0";
+  if (decimals > 0) {
+    mask += "." + std::string(static_cast<std::size_t>(decimals), '0');
+  }
+  return QString::fromStdString(currency + Format(value, mask));
+}
+
+// The axis's numbers stand on their values, one at each step.
+void ApplyValueScale(QCategoryAxis& axis, const ValueScale& scale, const std::string& currency) {
+  for (const QString& label : axis.categoriesLabels()) {
+    axis.remove(label);
+  }
+  axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis.setStartValue(scale.low - scale.step);
+  axis.setRange(scale.low, scale.high);
+  const int steps = static_cast<int>(std::lround((scale.high - scale.low) / scale.step));
+  QStringList labels;
+  for (int i = 0; i <= steps; ++i) {
+    double value = scale.low + i * scale.step;
+    if (std::abs(value) < scale.step * 1e-9) {
+      value = 0;  // no "-0" from rounding
+    }
+    QString label = AxisNumber(value, scale.decimals, currency);
+    while (labels.contains(label)) {
+      label.append(kZeroWidthSpace);  // the axis needs distinct labels
+    }
+    labels << label;
+    axis.append(label, value);
+  }
+}
+
 }  // namespace
 
 // The chart view. Over what Qt Charts draws it paints the three-dimensional
@@ -65,6 +127,16 @@ class BarChartView : public QChartView {
     std::vector<LegendEntry> legend;
     QStringList paintedLabels;  // labels Qt Charts does not show, one per point
     QAbstractSeries* series = nullptr;
+    QCategoryAxis* valueAxis = nullptr;
+    double lowest = 0;  // the values' range, 0 included
+    double highest = 0;
+    std::string currency;
+  };
+  // A three-dimensional bar's faces in scene coordinates.
+  struct BarFaces {
+    QRectF front;
+    QPolygonF side;
+    QPolygonF top;
   };
 
   BarChartView() { setRenderHint(QPainter::Antialiasing, true); }
@@ -73,6 +145,21 @@ class BarChartView : public QChartView {
     overlay_ = std::move(overlay);
     UpdateMargins();
     viewport()->update();
+  }
+
+  QRectF PlotAreaInView() const {
+    return chart() == nullptr ? QRectF() : mapFromScene(chart()->mapRectToScene(chart()->plotArea())).boundingRect();
+  }
+
+  QRectF BarsBoundsInView() const {
+    QRectF bounds;
+    if (overlay_.series == nullptr || chart() == nullptr) {
+      return bounds;
+    }
+    for (const BarFaces& faces : Faces()) {
+      bounds |= faces.front | faces.side.boundingRect() | faces.top.boundingRect();
+    }
+    return bounds.isNull() ? bounds : mapFromScene(bounds).boundingRect();
   }
 
  protected:
@@ -141,6 +228,61 @@ class BarChartView : public QChartView {
     if (chart()->layout() != nullptr) {
       chart()->layout()->activate();
     }
+    FitValueScale();
+  }
+
+  // The scale that takes in every value; for three-dimensional bars one that
+  // also leaves room above the tallest bar for its top face, which rises by
+  // the bars' depth.
+  void FitValueScale() {
+    if (overlay_.valueAxis == nullptr) {
+      return;
+    }
+    ValueScale scale = NiceScale(overlay_.lowest, overlay_.highest);
+    ApplyValueScale(*overlay_.valueAxis, scale, overlay_.currency);
+    if (overlay_.bars.empty() || chart()->layout() == nullptr) {
+      return;
+    }
+    // The axis's new numbers may widen it and so narrow the plot: measure again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      chart()->layout()->activate();
+      const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+      const double rise = Depth().y();
+      const double topFace = ToScene(0.0, std::max(overlay_.highest, 0.0)).y() - rise;
+      if (topFace >= plot.top() || plot.height() <= 2 * (rise + 2)) {
+        return;
+      }
+      // The axis's top must lie (rise + 2) pixels above the tallest value: a
+      // share k of the plot's height.
+      const double k = (rise + 2) / plot.height();
+      const double needed = (overlay_.highest - k * scale.low) / (1 - k);
+      scale = NiceScale(overlay_.lowest, std::max(needed, scale.high + scale.step * 1e-6));
+      ApplyValueScale(*overlay_.valueAxis, scale, overlay_.currency);
+    }
+    chart()->layout()->activate();
+  }
+
+  // How far the back of a bar lies from its front, in scene pixels: right
+  // and up (a positive y is up).
+  QPointF Depth() const {
+    const double dx = overlay_.depth * (ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x());
+    return QPointF(dx, dx * 0.7);
+  }
+
+  std::vector<BarFaces> Faces() const {
+    std::vector<BarFaces> faces;
+    const QPointF depth = Depth();
+    const QPointF back(depth.x(), -depth.y());
+    for (const Bar& bar : overlay_.bars) {
+      const QRectF front =
+          QRectF(ToScene(bar.left, std::max(bar.value, 0.0)), ToScene(bar.right, std::min(bar.value, 0.0)))
+              .normalized();
+      faces.push_back(
+          {front,
+           QPolygonF({front.topRight(), front.topRight() + back, front.bottomRight() + back, front.bottomRight()}),
+           QPolygonF({front.topLeft(), front.topLeft() + back, front.topRight() + back, front.topRight()})});
+    }
+    return faces;
   }
 
   void PaintBars(QPainter& painter) const {
@@ -148,25 +290,18 @@ class BarChartView : public QChartView {
     if (overlay_.bars.empty()) {
       return;
     }
-    const double dx = overlay_.depth * (ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x());
-    const double dy = dx * 0.7;
     // Bars further left are drawn first: each bar's front face covers the
     // side of the bar before it.
-    for (const Bar& bar : overlay_.bars) {
-      const QRectF front =
-          QRectF(ToScene(bar.left, std::max(bar.value, 0.0)), ToScene(bar.right, std::min(bar.value, 0.0)))
-              .normalized();
-      const QPolygonF side({front.topRight(), front.topRight() + QPointF(dx, -dy),
-                            front.bottomRight() + QPointF(dx, -dy), front.bottomRight()});
-      const QPolygonF top(
-          {front.topLeft(), front.topLeft() + QPointF(dx, -dy), front.topRight() + QPointF(dx, -dy), front.topRight()});
-      painter.setPen(QPen(bar.colour.darker(220), 1));
-      painter.setBrush(bar.colour.darker(150));
-      painter.drawPolygon(side);
-      painter.setBrush(bar.colour.lighter(135));
-      painter.drawPolygon(top);
-      painter.setBrush(bar.colour);
-      painter.drawRect(front);
+    const std::vector<BarFaces> faces = Faces();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      const QColor& colour = overlay_.bars[i].colour;
+      painter.setPen(QPen(colour.darker(220), 1));
+      painter.setBrush(colour.darker(150));
+      painter.drawPolygon(faces[i].side);
+      painter.setBrush(colour.lighter(135));
+      painter.drawPolygon(faces[i].top);
+      painter.setBrush(colour);
+      painter.drawRect(faces[i].front);
     }
   }
 
@@ -234,6 +369,21 @@ QColor ChartWidget::BarColour(int point) { return kPalette[point % kPaletteSize]
 
 void ChartWidget::SetTitle(const std::string& title) { title_ = title; }
 void ChartWidget::SetValueAxisTitle(const std::string& title) { valueAxisTitle_ = title; }
+void ChartWidget::SetValueAxisCurrency(const std::string& symbol) { valueAxisCurrency_ = symbol; }
+
+std::vector<std::string> ChartWidget::ValueAxisLabels() const {
+  std::vector<std::string> labels;
+  const auto axes = Chart()->axes(Qt::Vertical);
+  if (auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.front())) {
+    for (QString label : axis->categoriesLabels()) {
+      labels.push_back(label.remove(kZeroWidthSpace).toStdString());
+    }
+  }
+  return labels;
+}
+
+QRectF ChartWidget::PlotArea() const { return view_->PlotAreaInView(); }
+QRectF ChartWidget::ThreeDimensionalBarsBounds() const { return view_->BarsBoundsInView(); }
 
 void ChartWidget::SetNumberOfPoints(int count) {
   count = std::max(count, 0);
@@ -312,7 +462,7 @@ void ChartWidget::Rebuild() {
       set->setBorderColor(threeD ? Qt::transparent : colour.darker(180));
       series->append(set);
       const double left = -kGroupWidth / 2 + i * slot;
-      bars.push_back({left, left + slot * 0.75, values_[static_cast<std::size_t>(i)], colour});
+      bars.push_back({left, left + slot * 0.7, values_[static_cast<std::size_t>(i)], colour});
     }
     overlay.depth = slot * 0.25;
   } else {
@@ -322,12 +472,13 @@ void ChartWidget::Rebuild() {
     const QColor colour = colourOf(0);
     for (int i = 0; i < points; ++i) {
       set->append(values_[static_cast<std::size_t>(i)]);
-      bars.push_back({i - 0.3, i + 0.2, values_[static_cast<std::size_t>(i)], colour});
+      // Front face and depth end short of the category's edge, inside the plot.
+      bars.push_back({i - 0.3, i + 0.15, values_[static_cast<std::size_t>(i)], colour});
     }
     set->setColor(threeD ? Qt::transparent : colour);
     set->setBorderColor(threeD ? Qt::transparent : colour.darker(180));
     series->append(set);
-    overlay.depth = 0.3;
+    overlay.depth = 0.25;
   }
   chart->addSeries(series);
 
@@ -356,19 +507,20 @@ void ChartWidget::Rebuild() {
   chart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
 
-  auto* valueAxis = new QValueAxis;
+  auto* valueAxis = new QCategoryAxis;
   double low = 0;
   double high = 0;
   for (double v : values_) {
-    low = std::min(low, v);
-    high = std::max(high, v);
+    if (std::isfinite(v)) {
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
   }
-  if (low == high) {
-    high = low + 1;
-  }
-  valueAxis->setRange(low, high);
-  valueAxis->applyNiceNumbers();
-  valueAxis->setLabelFormat(high - low >= 10 ? "%.0f" : "%.2f");
+  overlay.valueAxis = valueAxis;
+  overlay.lowest = low;
+  overlay.highest = high;
+  overlay.currency = valueAxisCurrency_;
+  ApplyValueScale(*valueAxis, NiceScale(low, high), valueAxisCurrency_);
   QFont valueFont = valueAxis->labelsFont();
   valueFont.setPointSize(7);
   valueAxis->setLabelsFont(valueFont);

@@ -7,11 +7,16 @@
 // Flat bars are Qt Charts' own; three-dimensional bars are painted over the
 // same plot area (front face, darker side, lighter top, extruded obliquely),
 // at the positions Qt Charts gives the values, while the bar series stays in
-// place, transparent, so that the axes, the scale and the legend do not move
-// when the form changes.
+// place, transparent, so that the axes and the legend do not move when the
+// form changes. The value axis reaches high enough that the tallest bar's top
+// face stays inside the plot area.
+//
+// The value axis's numbers are written as the grid writes figures: thousands
+// separated, with the currency symbol where the values are money.
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -35,6 +40,9 @@ class ChartWidget : public QWidget {
   void SetTitle(const std::string& title);
   // "" leaves the value axis without a title.
   void SetValueAxisTitle(const std::string& title);
+  // The currency symbol written before each value-axis number; "" when the
+  // values are not money.
+  void SetValueAxisCurrency(const std::string& symbol);
   // Sets the number of points; labels, legend entries and values are emptied.
   void SetNumberOfPoints(int count);
   // The point the next label, legend entry or value goes to becomes the first
@@ -64,6 +72,12 @@ class ChartWidget : public QWidget {
   BarForm Form() const { return form_; }
   PrintStyle Style() const { return style_; }
   QChart* Chart() const;
+  // The value axis's numbers from the bottom up, as shown.
+  std::vector<std::string> ValueAxisLabels() const;
+  // In the view's coordinates: the plot area, and the rectangle every
+  // three-dimensional bar with its depth takes (empty for flat bars).
+  QRectF PlotArea() const;
+  QRectF ThreeDimensionalBarsBounds() const;
 
   // The colour of the bars of a year chart on the screen, and of the
   // comparison chart's first bar.
@@ -76,6 +90,7 @@ class ChartWidget : public QWidget {
   BarChartView* view_;
   std::string title_;
   std::string valueAxisTitle_;
+  std::string valueAxisCurrency_;
   std::vector<std::string> labels_;
   std::vector<std::string> legend_;
   std::vector<double> values_;

@@ -1,12 +1,20 @@
 #include "widgets/grid_widget.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 #include <algorithm>
 
+#include "storage/atomic_file.hpp"
 #include "widgets/forms_qt.hpp"
+#include "widgets/grid_table_text.hpp"
 
 namespace zephora {
 
@@ -144,6 +152,9 @@ QVariant GridTextModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) {
     return texts_[Index(row, column)];
   }
+  if (role == Qt::AccessibleTextRole) {
+    return texts_[Index(row, column)].trimmed();  // read without the blanks that right-justify it
+  }
   if (role == Qt::TextAlignmentRole) {
     return QVariant::fromValue(ToQt(dataAlignment_[column]));
   }
@@ -159,6 +170,9 @@ QVariant GridTextModel::headerData(int section, Qt::Orientation orientation, int
   if (role == Qt::DisplayRole) {
     return texts_[Index(row, column)];
   }
+  if (role == Qt::AccessibleTextRole) {
+    return texts_[Index(row, column)].simplified();  // the blanks that wrap a heading read as one
+  }
   if (role == Qt::TextAlignmentRole) {
     // Headings wrap inside a tall heading row.
     const Qt::Alignment alignment =
@@ -168,12 +182,107 @@ QVariant GridTextModel::headerData(int section, Qt::Orientation orientation, int
   return {};
 }
 
+// --- GridCellDelegate -----------------------------------------------------------
+
+namespace {
+
+// A cache of this many texts holds every cell of several screens.
+constexpr int kMostCachedTexts = 4096;
+
+}  // namespace
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QWidget* widget = option.widget;
+  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  if (selected) {
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  }
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (!text.isEmpty()) {
+    if (option.font != font_) {
+      laidOut_.clear();
+      font_ = option.font;
+    }
+    auto laid = laidOut_.constFind(text);
+    if (laid == laidOut_.cend()) {
+      if (laidOut_.size() >= kMostCachedTexts) {
+        laidOut_.clear();
+      }
+      QStaticText staticText(text);
+      staticText.setTextFormat(Qt::PlainText);
+      staticText.prepare(QTransform(), font_);
+      laid = laidOut_.insert(text, LaidOutText{staticText, staticText.size().width()});
+    }
+    // The style's margin on either side of an item's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+    const auto alignment = static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(font_);
+    if (laid->width <= area.width()) {
+      const QFontMetricsF metrics(font_);
+      qreal x = area.left();
+      if (alignment & Qt::AlignRight) {
+        x = area.left() + area.width() - laid->width;
+      } else if (alignment & Qt::AlignHCenter) {
+        x = area.left() + (area.width() - laid->width) / 2;
+      }
+      const qreal y = area.top() + (area.height() - metrics.height()) / 2;
+      painter->drawStaticText(QPointF(x, y), laid->text);
+    } else {
+      // Too wide for its column: cut short as the style would.
+      const QString elided = QFontMetrics(font_).elidedText(text, option.textElideMode, area.width());
+      painter->drawText(area, static_cast<int>(alignment | Qt::TextSingleLine), elided);
+    }
+  }
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = option.rect;
+    focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+  }
+}
+
+namespace {
+
+// A header whose thickness the grid fixes: its size hint is that thickness,
+// so no section is measured for it (a header measures up to 200 sections,
+// word-wrapped, each time its texts change).
+class FixedHeaderView : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override {
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight()) {
+      return QSize(length(), maximumHeight());
+    }
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
+      return QSize(maximumWidth(), length());
+    }
+    return QHeaderView::sizeHint();
+  }
+};
+
+}  // namespace
+
 // --- ResultGridWidget ----------------------------------------------------------
 
-ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent) {
+ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent), delegate_(new GridCellDelegate(this)) {
+  setHorizontalHeader(new FixedHeaderView(Qt::Horizontal, this));
+  setVerticalHeader(new FixedHeaderView(Qt::Vertical, this));
+  horizontalHeader()->setSectionsClickable(true);
+  verticalHeader()->setSectionsClickable(true);
   setModel(&model_);
+  setItemDelegate(delegate_);
+  setAccessibleName(QStringLiteral("Results"));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // A block of cells can be selected, to be copied.
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
   setCornerButtonEnabled(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -270,6 +379,114 @@ void ResultGridWidget::CollapseSelection() {
   clearSelection();
   setCurrentIndex(QModelIndex());
   scrollToTop();
+}
+
+void ResultGridWidget::SetExportServices(UiServices& ui, const SessionState& state) {
+  ui_ = &ui;
+  state_ = &state;
+}
+
+GridRows ResultGridWidget::FilledTexts() const {
+  GridRows rows(static_cast<std::size_t>(model_.Rows()));
+  for (int r = 0; r < model_.Rows(); ++r) {
+    auto& row = rows[static_cast<std::size_t>(r)];
+    row.reserve(static_cast<std::size_t>(model_.Columns()));
+    for (int c = 0; c < model_.Columns(); ++c) {
+      row.push_back(model_.Text(r, c).toStdString());
+    }
+  }
+  return FilledGridRows(rows);
+}
+
+GridRows ResultGridWidget::CopiedTexts() const {
+  const GridRows filled = FilledTexts();
+  const QItemSelection selection = selectionModel() != nullptr ? selectionModel()->selection() : QItemSelection();
+  int cells = 0;
+  int top = model_.Rows();
+  int left = model_.Columns();
+  int bottom = 0;
+  int right = 0;
+  for (const QItemSelectionRange& range : selection) {
+    cells += range.width() * range.height();
+    // Model rows and columns are the grid's less one: the headings are not in the model.
+    top = std::min(top, range.top() + 1);
+    left = std::min(left, range.left() + 1);
+    bottom = std::max(bottom, range.bottom() + 1);
+    right = std::max(right, range.right() + 1);
+  }
+  if (cells <= 1) {
+    return filled;
+  }
+  // A whole column selected from its heading stops at the last filled row.
+  bottom = std::min(bottom, static_cast<int>(filled.size()) - 1);
+  return GridBlock(filled, top, left, bottom, right);
+}
+
+void ResultGridWidget::CopySelection() {
+  QApplication::clipboard()->setText(QString::fromStdString(TabSeparatedText(CopiedTexts())));
+}
+
+void ResultGridWidget::CopyTable() {
+  QApplication::clipboard()->setText(QString::fromStdString(TabSeparatedText(FilledTexts())));
+}
+
+std::string ResultGridWidget::CsvText() const {
+  return CommaSeparatedText(FilledTexts(), state_ != nullptr ? std::string_view(state_->CurrencySymbol) : "$");
+}
+
+bool ResultGridWidget::SaveTableAsCsv() {
+  if (ui_ == nullptr) {
+    return false;
+  }
+  // The window's caption names the file, without the characters a file name cannot hold.
+  QString name = window()->windowTitle().simplified();
+  static const QString kNotInNames = QStringLiteral("\\/:*?\"<>|");
+  for (QChar& c : name) {
+    if (kNotInNames.contains(c) || c.unicode() < 32) {
+      c = QLatin1Char(' ');
+    }
+  }
+  name = name.simplified();
+  if (name.isEmpty()) {
+    name = QStringLiteral("Table");
+  }
+  const auto chosen = ui_->ChooseFile(FileJob::Save, (name + ".csv").toStdString(), "CSV Files", "*.csv");
+  if (!chosen) {
+    return false;
+  }
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension()) {
+    path += ".csv";
+  }
+  if (!WriteFileAtomically(path, CsvText())) {
+    ui_->ShowMessage("The table could not be saved as " + path.string() + ".", "Save Table", MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+QMenu* ResultGridWidget::CreateTableMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addAction(QStringLiteral("Copy Table"), this, [this] { CopyTable(); });
+  QAction* save = menu->addAction(QStringLiteral("Save Table as CSV\u2026"), this, [this] { SaveTableAsCsv(); });
+  save->setEnabled(ui_ != nullptr);
+  return menu;
+}
+
+void ResultGridWidget::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Copy) {
+    CopySelection();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void ResultGridWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateTableMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
 }
 
 bool ResultGridWidget::eventFilter(QObject* watched, QEvent* event) {

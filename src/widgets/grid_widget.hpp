@@ -5,14 +5,27 @@
 // Row 0 is drawn by the horizontal header, column 0 by the vertical header and
 // their shared cell by the corner, so the headings stay in place and a grid of
 // thousands of rows costs no more than its model of texts.
+//
+// A grid is filled and painted at once after each Calculate, so its painting
+// is kept cheap: each data cell's text is laid out once and drawn from a
+// cache, cut short with an ellipsis only when it does not fit, and the
+// headers, whose thickness the grid fixes, never measure their sections.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
 
 #include "base/outcome.hpp"
+#include "base/session_state.hpp"
+#include "base/ui_services.hpp"
 #include "calculator/calculator.hpp"
+
+class QMenu;
 
 namespace zephora {
 
@@ -51,6 +64,24 @@ class GridTextModel : public QAbstractTableModel {
   QVector<GridAlignment> headingAlignment_ = QVector<GridAlignment>(1, GridAlignment::Centre);
 };
 
+// Paints a data cell: the selection, the text from a cache of laid-out texts
+// and the focus frame.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The texts laid out so far; the cache is emptied when it grows past a few screens.
+  int CachedTexts() const { return static_cast<int>(laidOut_.size()); }
+
+ private:
+  struct LaidOutText {
+    QStaticText text;
+    qreal width;
+  };
+  mutable QHash<QString, LaidOutText> laidOut_;
+  mutable QFont font_;
+};
+
 class ResultGridWidget : public QTableView {
  public:
   // Every column starts this wide and every row this high, in twips; screens
@@ -87,15 +118,39 @@ class ResultGridWidget : public QTableView {
 
   const GridTextModel& Model() const { return model_; }
 
+  // --- copy and export ---
+  // The file chooser and the message of a failed save come from `ui`; the
+  // currency symbol a CSV file leaves out of its figures from `state`.
+  // Without them the context menu offers the copy only.
+  void SetExportServices(UiServices& ui, const SessionState& state);
+  // Every row down to the last filled one, the headings included.
+  GridRows FilledTexts() const;
+  // What Ctrl+C copies: the selected block with its headings, or the whole
+  // table when at most one cell is selected.
+  GridRows CopiedTexts() const;
+  void CopySelection();
+  void CopyTable();
+  // The whole table as a CSV file, its figures plain numbers.
+  std::string CsvText() const;
+  // Asks for a file and writes the CSV text to it; false when cancelled or failed.
+  bool SaveTableAsCsv();
+  // The context menu's entries, for the menu and for the tests.
+  QMenu* CreateTableMenu(QWidget* parent);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   GridTextModel model_;
+  GridCellDelegate* delegate_;
   QVector<int> widthsTwips_ = QVector<int>(1, kDefaultColumnWidthTwips);
   int headingHeightTwips_ = kDefaultRowHeightTwips;
   int rowHeightTwips_ = kDefaultRowHeightTwips;
   QWidget* corner_ = nullptr;
+  UiServices* ui_ = nullptr;
+  const SessionState* state_ = nullptr;
 };
 
 }  // namespace zephora

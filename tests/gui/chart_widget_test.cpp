@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QImage>
 #include <QValueAxis>
+#include <string>
+#include <vector>
 
 #include "widgets/chart_widget.hpp"
 
@@ -125,6 +127,94 @@ TEST(ChartWidget, TheSameLabelTwiceStillGivesTwoBars) {
   auto* series = static_cast<QBarSeries*>(chart.Chart()->series().front());
   EXPECT_EQ(series->barSets()[0]->count(), 2);
   EXPECT_EQ(static_cast<QBarCategoryAxis*>(chart.Chart()->axes(Qt::Horizontal).front())->count(), 2);
+}
+
+// The value axis numbers step by 1, 2 or 5 times a power of ten, about five
+// steps from a multiple of the step at or below the lowest value (0 at most)
+// to one at or above the highest.
+struct AxisCase {
+  std::vector<double> values;
+  const char* currency;
+  std::vector<std::string> want;
+};
+
+TEST(ChartWidget, ValueAxisNumbersAreWrittenAsTheGridWritesFigures) {
+  const AxisCase kCases[] = {
+      // 400e9 / 5 = 80e9 rounds up to a step of 100e9.
+      {{100e9, 400e9}, "$", {"$0", "$100,000,000,000", "$200,000,000,000", "$300,000,000,000", "$400,000,000,000"}},
+      // 14,500 / 5 = 2,900: a step of 5,000 from -5,000 to 15,000.
+      {{-2500, 12000},
+       "\xE2\x82\xAC",
+       {"\xE2\x82\xAC-5,000",
+        "\xE2\x82\xAC"
+        "0",
+        "\xE2\x82\xAC"
+        "5,000",
+        "\xE2\x82\xAC"
+        "10,000",
+        "\xE2\x82\xAC"
+        "15,000"}},
+      // Gains in percent carry no symbol; 1.2 / 5 = 0.24: a step of 0.5.
+      {{0.5, 1.2}, "", {"0.00", "0.50", "1.00", "1.50"}},
+      // Nothing but zeros: the axis still runs from 0 to 1, by 0.2.
+      {{0, 0}, "$", {"$0.00", "$0.20", "$0.40", "$0.60", "$0.80", "$1.00"}},
+  };
+  for (const auto& c : kCases) {
+    ChartWidget chart;
+    chart.SetValueAxisCurrency(c.currency);
+    chart.SetNumberOfPoints(static_cast<int>(c.values.size()));
+    chart.ResetPointPosition();
+    for (double value : c.values) {
+      chart.WriteValue(value);
+    }
+    chart.Draw();
+    EXPECT_EQ(chart.ValueAxisLabels(), c.want) << c.values.back();
+  }
+}
+
+// Three-dimensional bars with their top faces and sides stay inside the plot
+// area, also when the tallest value is the top of the axis's scale.
+TEST(ChartWidget, ThreeDimensionalBarsStayInsideThePlotArea) {
+  struct Shape {
+    int points;
+    bool comparison;
+    int width, height;
+  };
+  const Shape kShapes[] = {
+      {25, false, 632, 380}, {25, false, 1200, 900}, {3, false, 632, 380},  {1, false, 632, 380},
+      {3, true, 632, 380},   {1, true, 632, 380},    {12, true, 1200, 400}, {60, false, 632, 380},
+  };
+  for (const auto& shape : kShapes) {
+    ChartWidget chart;
+    chart.SetNumberOfPoints(shape.points);
+    chart.SetTitle("Investment value at end of each Year");
+    chart.ResetPointPosition();
+    for (int i = 1; i <= shape.points; ++i) {
+      if (shape.comparison) {
+        chart.WriteLegend("Row " + std::to_string(i));
+      } else {
+        chart.WriteLabel(std::to_string(i));
+      }
+    }
+    chart.ResetPointPosition();
+    for (int i = 1; i <= shape.points; ++i) {
+      chart.WriteValue(400e9 * i / shape.points);  // the last is 400e9, a top of the scale
+    }
+    chart.SetBarForm(BarForm::ThreeDimensional);
+    chart.Draw();
+    chart.resize(shape.width, shape.height);
+    chart.grab();  // laid out and painted at this size
+    const QRectF plot = chart.PlotArea();
+    const QRectF bars = chart.ThreeDimensionalBarsBounds();
+    const std::string what = std::to_string(shape.points) + (shape.comparison ? " compared " : " years ") +
+                             std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    ASSERT_FALSE(bars.isEmpty()) << what;
+    EXPECT_GE(bars.top(), plot.top()) << what;
+    EXPECT_LE(bars.right(), plot.right()) << what;
+    EXPECT_GE(bars.left(), plot.left()) << what;
+    EXPECT_LE(bars.bottom(), plot.bottom() + 0.5) << what;
+    EXPECT_LT(bars.right(), chart.width() - 4) << what;
+  }
 }
 
 }  // namespace

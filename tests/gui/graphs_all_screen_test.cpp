@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -96,6 +99,52 @@ TEST_F(GraphsAllTest, APlanOf25YearsCharts25BarsOfTheYearEndValues) {
   EXPECT_DOUBLE_EQ(chart().Values()[1], 2640.0);  // 1,200.00 plus 1,000.00, grown by 20%
   EXPECT_EQ(chart().Form(), BarForm::Flat);
   EXPECT_EQ(chart().ValueAxisTitle(), "");
+}
+
+TEST_F(GraphsAllTest, AYearChartOfMoneyWritesItsAxisInTheCurrency) {
+  state.CurrencySymbol = "\xC2\xA3";
+  FillYearTable(ChartSource::RetirementPercentage, 5);  // 1,000 to 5,000: a step of 1,000
+  Open();
+  const std::vector<std::string> want = {
+      "\xC2\xA3"
+      "0",
+      "\xC2\xA3"
+      "1,000",
+      "\xC2\xA3"
+      "2,000",
+      "\xC2\xA3"
+      "3,000",
+      "\xC2\xA3"
+      "4,000",
+      "\xC2\xA3"
+      "5,000"};
+  EXPECT_EQ(chart().ValueAxisLabels(), want);
+}
+
+TEST_F(GraphsAllTest, TheChartSavesAsAPngImage) {
+  FillYearTable(ChartSource::RetirementPercentage, 5);
+  Open();
+  std::unique_ptr<QMenu> menu(screen->CreateChartMenu(nullptr));
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8("Save Chart as Image\xE2\x80\xA6"));
+
+  EXPECT_FALSE(screen->SaveChartAsImage());  // the chooser cancelled
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ui.QueueFile((folder.path() + "/chart").toStdString());  // no ending: .png is added
+  menu->actions()[0]->trigger();
+  ASSERT_EQ(ui.fileRequests().size(), 2u);
+  EXPECT_EQ(ui.fileRequests()[1].proposedName, "Value each Year.png");
+  EXPECT_EQ(ui.fileRequests()[1].pattern, "*.png");
+  QImage saved;
+  ASSERT_TRUE(saved.load(folder.path() + "/chart.png", "PNG"));
+  EXPECT_EQ(saved.size(), screen->Chart().size() * screen->Chart().devicePixelRatioF());
+  EXPECT_TRUE(ui.messages().empty());
+
+  ui.QueueFile("/nonexistent-folder/for/sure/chart.png");
+  EXPECT_FALSE(screen->SaveChartAsImage());
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].title, "Save Chart");
 }
 
 TEST_F(GraphsAllTest, APlanOfOneYearChartsTheYearAndTheRowAfterIt) {
