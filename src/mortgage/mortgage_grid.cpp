@@ -1,9 +1,7 @@
 #include "mortgage/mortgage_grid.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <variant>
 
 #include "base/format.hpp"
 #include "base/number_text.hpp"
@@ -21,82 +19,10 @@ std::string PadToWidth(const std::string& text, int width) {
   return length >= width ? text : std::string(static_cast<std::size_t>(width - length), ' ') + text;
 }
 
-// Whole cents as "####,,###.00" shows them: no digit before the point for
-// less than a unit, digits grouped in threes, a minus only when not zero.
-std::string CentsText(bool negative, std::uint64_t cents) {
-  char buffer[32];
-  char* end = buffer + sizeof buffer;
-  char* at = end;
-  *--at = static_cast<char>('0' + cents % 10);
-  *--at = static_cast<char>('0' + cents / 10 % 10);
-  *--at = '.';
-  std::uint64_t whole = cents / 100;
-  for (int digit = 0; whole != 0; ++digit) {
-    if (digit > 0 && digit % 3 == 0) {
-      *--at = ',';
-    }
-    *--at = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  }
-  if (negative && cents != 0) {
-    *--at = '-';
-  }
-  return std::string(at, end);
-}
-
-// A table cell with the grid's money mask "####,,###.00". The grid shows
-// thousands of these, so doubles and currency take a short road that
-// rounds exactly as Format does: a double on its 15-digit decimal text and
-// a currency value on its exact decimals, a half going away from zero.
 }  // namespace
 
-std::string GridMoneyText(const Cell& cell) {
-  if (const auto* number = std::get_if<Double>(&cell)) {
-    const double value = *number;
-    if (value == 0.0) {
-      return ".00";
-    }
-    if (std::isfinite(value) && std::fabs(value) < 1e15) {
-      char buffer[40];
-      const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-      const char* text = buffer;
-      const bool negative = *text == '-';
-      if (negative) {
-        ++text;
-      }
-      // text is d.dddddddddddddde[+-]xx: fifteen digits and the exponent.
-      char digits[15];
-      digits[0] = text[0];
-      for (int i = 1; i < 15; ++i) {
-        digits[i] = text[i + 1];
-      }
-      int exponent = 0;
-      std::from_chars(text + 18, written.ptr, exponent);
-      if (text[17] == '-') {
-        exponent = -exponent;
-      }
-      const int kept = exponent + 1 + 2;  // digits up to the hundredths
-      if (kept <= 17) {
-        std::uint64_t cents = 0;
-        for (int i = 0; i < kept; ++i) {
-          cents = cents * 10 + (i < 15 ? static_cast<std::uint64_t>(digits[i] - '0') : 0);
-        }
-        if (kept >= 0 && kept < 15 && digits[kept] >= '5') {
-          ++cents;
-        }
-        return CentsText(negative, cents);
-      }
-    }
-  } else if (const auto* amount = std::get_if<Currency>(&cell)) {
-    const std::int64_t scaled = amount->Scaled();
-    if (scaled != INT64_MIN) {
-      const auto magnitude = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
-      const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
-      return CentsText(scaled < 0, cents);
-    }
-  }
-  return Format(cell, kMoneyMask);
-}
+// Format writes the grid's fixed-decimal figures on its quick road.
+std::string GridMoneyText(const Cell& cell) { return Format(cell, kMoneyMask); }
 
 namespace {
 

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints each figure beside its reference: another
+# benchmark of the same run (the yardstick) or the target in milliseconds.
+# Usage: bench/run.sh [build dir]   (default build/; start-up needs xvfb-run)
+# Figures are CPU times (medians of 5 repetitions), which a busy machine
+# disturbs far less than wall-clock times.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+cmake -S . -B "$build" >/dev/null
+cmake --build "$build" >/dev/null
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+for bench in "$build"/bench/*_bench; do
+  QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json --benchmark_out="$results/$(basename "$bench").json" >/dev/null 2>&1
+done
+
+# The command line: a 30-year monthly schedule against a run that does nothing.
+python3 - "$build" >"$results/cli.txt" <<'PY'
+import resource, statistics, subprocess, sys
+build = sys.argv[1]
+def cpu_ms(command, runs=30):
+    times = []
+    for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        times.append((after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000)
+    return statistics.median(times)
+cli = f"{build}/zephora-cli"
+noop = cpu_ms([cli, "--help"])
+schedule = cpu_ms([cli, "mortgage", "principal=250000", "rate=6.5", "term=30", "--view", "all"])
+print(f"{schedule} {noop}")
+PY
+
+python3 - "$results" <<'PY'
+import glob, json, os, sys
+results = sys.argv[1]
+figures = {}
+for path in glob.glob(os.path.join(results, "*.json")):
+    with open(path) as f:
+        for run in json.load(f)["benchmarks"]:
+            if run.get("aggregate_name") == "median":
+                scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
+                figures[run["run_name"]] = run["cpu_time"] * scale
+with open(os.path.join(results, "cli.txt")) as f:
+    schedule, noop = (float(x) for x in f.read().split())
+figures["zephora-cli mortgage, 30 years monthly"] = schedule
+figures["zephora-cli --help (does nothing)"] = noop
+# name: (reference benchmark or None, target: a ratio to the reference or milliseconds)
+references = {
+    "BM_GridFigures_Format": ("BM_GridFigures_ThroughDecimalText", None),
+    "BM_WorstMortgage": (None, 0.3),
+    "BM_LoadSortAverages": (None, 1.0),
+    "zephora-cli mortgage, 30 years monthly": ("zephora-cli --help (does nothing)", 1.5),
+}
+print(f"{'benchmark':58} {'CPU ms':>9} {'reference':>10} {'ratio':>7}  target")
+for name in sorted(figures):
+    value = figures[name]
+    reference, target = references.get(name, (None, None))
+    if reference and reference in figures:
+        ratio = value / figures[reference]
+        goal = f"<= {target}x" if target else ""
+        print(f"{name:58} {value:9.3f} {figures[reference]:10.3f} {ratio:6.2f}x  {goal}")
+    else:
+        goal = f"<= {target} ms" if target else ""
+        print(f"{name:58} {value:9.3f} {'':>10} {'':>7}  {goal}")
+PY
+
+if command -v xvfb-run >/dev/null; then
+  echo
+  bench/startup.sh 9
+fi
