@@ -7,6 +7,8 @@
 #include "plan401k/plan401k_screen.hpp"
 #include "retire/capital_reqd_screen.hpp"
 #include "retire/retire_calc_screen.hpp"
+#include "trend/database_form_screen.hpp"
+#include "trend/trend_menu_screen.hpp"
 
 namespace zephora {
 namespace {
@@ -28,6 +30,7 @@ const BuiltScreen kBuiltScreens[] = {
     {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>}, {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
     {ScreenId::RetireCalc, &Make<RetireCalcScreen>},   {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
     {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},   {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
+    {ScreenId::Trendmenu, &Make<TrendMenuScreen>},     {ScreenId::Dbase, &Make<DatabaseFormScreen>},
 };
 
 }  // namespace
