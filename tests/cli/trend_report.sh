@@ -22,7 +22,8 @@ out=$("$cli" trend "$sample" --report --header "Weekly close" --date-format M/d/
 page1=$(printf '%s\n' "$out" | sed "/^$ff\$/,\$d")
 [ "$(printf '%s\n' "$page1" | record_lines)" = 45 ] || fail "45 records on page 1"
 [ "$(printf '%s\n' "$page1" | tail -n 1)" = "$(printf '%39sPage 1' '')" ] || fail "footer of page 1"
-[ "$(printf '%s\n' "$page1" | sed -n 9p)" = "$(printf '%9s  1 12/26/2025          24.00     2025      2.48' '')" ] ||
+# Record 1: number at 10 (width 3), date at 20 (10), value at 32 (12), year at 55, earnings at 63 (10).
+[ "$(printf '%s\n' "$page1" | sed -n 9p)" = "$(printf '%9s%3s%7s%10s%2s%12s%11s%4s%4s%10s' '' 1 '' 12/26/2025 '' 24.00 '' 2025 '' 2.48)" ] ||
   fail "record 1 with the latest earnings: $(printf '%s\n' "$page1" | sed -n 9p)"
 [ "$(printf '%s\n' "$page1" | sed -n 12p | cut -c55-)" = "" ] || fail "no earnings beside record 4"
 last=$(printf '%s\n' "$out" | sed "1,/^$ff\$/d" | sed "1,/^$ff\$/d" | sed "1,/^$ff\$/d" | sed "1,/^$ff\$/d" | sed "1,/^$ff\$/d")
@@ -38,7 +39,8 @@ page1=$(printf '%s\n' "$out" | sed "/^$ff\$/,\$d")
 
 # An extract of 3 records still lists every earnings row.
 out=$("$cli" trend "$sample" --extract 1 2 --report)
-[ "$(printf '%s\n' "$out" | grep -c '^ \{54\}20[0-9][0-9] ')" = 3 ] || fail "three earnings rows beside two records"
+[ "$(printf '%s\n' "$out" | cut -c55-58 | grep -c '^20[0-9][0-9]$')" = 3 ] || fail "three earnings rows for two records"
+[ "$(printf '%s\n' "$out" | grep -c '^ \{54\}2023 ')" = 1 ] || fail "the third earnings row on a line of its own"
 
 [ -z "$("$cli" trend "$sample" --report --header 1)" ] || fail "--header 1 printed something"
 printf '0,0,"",10\r\n' > "$work/Empty.zph"

@@ -11,6 +11,7 @@
 #include "base/dates.hpp"
 #include "support/scripted_ui.hpp"
 #include "trend/extract_dialog.hpp"
+#include "trend/sort_extract.hpp"
 #include "trend/trend_model.hpp"
 
 namespace zephora {

@@ -59,6 +59,7 @@ class TrendFormTest : public ::testing::Test {
     QTest::keyClicks(&Box(name), keys);
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QApplication::processEvents();
   }
@@ -66,7 +67,7 @@ class TrendFormTest : public ::testing::Test {
   void Retype(const char* name, const char* keys) {
     Box(name).setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    Key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&Box(name), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&Box(name), keys);
   }
   void Click(const char* button) {
@@ -94,6 +95,9 @@ class TrendFormTest : public ::testing::Test {
       QTest::mouseClick(dialog.findChild<QPushButton*>("Accept"), Qt::LeftButton);
     });
     Click("CorrRecord");
+    // Back on the form once the dialog has gone, as after any modal dialog.
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
 
   SessionState state;

@@ -331,6 +331,8 @@ TEST_F(TrendNavigationTest, AnExtractKeepsTheRunAndOffersANewNameOnSave) {
   OpenFile("Two.zph");
   FrontClick("E&xit to Menu");
   WhenModalShows<ExtractDialog>([](ExtractDialog& dialog) {
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.LowRecNo().setFocus();
     QTest::keyClicks(&dialog.LowRecNo(), "2");
     QTest::keyClick(&dialog.LowRecNo(), Qt::Key_Return);

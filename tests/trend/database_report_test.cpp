@@ -71,7 +71,8 @@ TEST_F(DatabaseReportTest, EarningsRowsBeyondTheRecordsGetLinesOfTheirOwn) {
     state.EarningsTable(1, i) = static_cast<double>(i);
   }
   state.EarningsCount = 4;
-  const Lines& lines = Print(state).Pages()[0].lines;
+  const TextPages job = Print(state);
+  const Lines& lines = job.Pages()[0].lines;
   ASSERT_EQ(lines.size(), 12U);
   EXPECT_EQ(lines[8], At({{10, "  1"}, {20, " 5/29/1998"}, {32, "       10.00"}, {55, "1997"}, {63, "      1.00"}}));
   EXPECT_EQ(lines[9], At({{55, "1996"}, {63, "      2.00"}}));
@@ -142,7 +143,9 @@ TEST_F(DatabaseReportTest, PagesBreakAtTheirLinesPerPageAndRestartTheCounterAtEi
 
 TEST_F(DatabaseReportTest, NothingIsPrintedWithoutRecordsOrWithTheHeaderDeclined) {
   SessionState empty = DatabaseWith({});
-  EXPECT_TRUE(Print(empty).Empty());
+  TextPages nothing;
+  EXPECT_FALSE(PrintDatabaseListing(empty, ui, nothing));
+  EXPECT_TRUE(nothing.Empty());
   EXPECT_EQ(ui.messages(), std::vector<Message>{kNoDataToPrintTrendMessage});
   EXPECT_EQ(ui.headerRequests(), 0);
 
