@@ -261,6 +261,8 @@ void DatabaseFormScreen::CorrRecord() {
       CancelRecordNumber(state_);  // closed without OK, by Escape: nothing is pending
     }
   }
+  // The keys go to the form again, also where no window manager hands them back.
+  activateWindow();
   RecordChoice choice;
   if (state_.PendingEdit == 3 && state_.EditRecordNumber != 0) {
     BusyPointer busy(ui_);
