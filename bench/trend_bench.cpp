@@ -11,6 +11,7 @@
 #include "base/dates.hpp"
 #include "base/session_state.hpp"
 #include "trend/averages.hpp"
+#include "trend/record_operations.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_file.hpp"
 #include "trend/trend_model.hpp"
@@ -55,5 +56,27 @@ void BM_LoadSortAverages(benchmark::State& bench) {
   std::filesystem::remove_all(path.parent_path());
 }
 BENCHMARK(BM_LoadSortAverages)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The entry form's part after a load: the grid's texts for every record.
+void BM_LoadFillGridTexts(benchmark::State& bench) {
+  SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
+  const std::filesystem::path path = WriteAscendingFile();
+  for (auto _ : bench) {
+    SessionState state;
+    state.CurrencySymbol = "$";
+    InitialTrendReset(state);
+    if (!LoadTrendDatabase(state, path).completed) {
+      bench.SkipWithError("the benchmark database did not load");
+      break;
+    }
+    benchmark::DoNotOptimize(FillRecordGrid(state));
+  }
+  std::filesystem::remove_all(path.parent_path());
+}
+BENCHMARK(BM_LoadFillGridTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

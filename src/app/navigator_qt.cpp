@@ -30,8 +30,11 @@ Navigator::Navigator(SessionState& state, UiServices& ui, std::function<void()> 
 
 Navigator::~Navigator() {
   // Screens go before the menu and the backdrop they stand in front of.
+  front_ = nullptr;
   current_.reset();
   calculator_.reset();
+  averages_.reset();
+  trendMenu_.reset();
   menu_.reset();
   backdrop_.reset();
 }
@@ -59,13 +62,22 @@ void Navigator::Dispose(std::unique_ptr<QWidget> screen) {
 void Navigator::ShowScreen(ScreenId id) {
   Dispose(std::move(calculator_));
   Dispose(std::move(current_));
-  current_ = CreateScreen(id, state_, ui_, *this);
+  DisposeTrendScreens();
+  front_ = nullptr;
+  auto screen = CreateScreen(id, state_, ui_, *this);
   menu_->hide();
-  if (current_) {
-    Present(*current_);
-  } else {
+  if (!screen) {
     Present(*menu_);
+    return;
   }
+  if (id == ScreenId::Trendmenu) {
+    trendMenu_ = std::move(screen);
+    front_ = trendMenu_.get();
+  } else {
+    current_ = std::move(screen);
+    front_ = current_.get();
+  }
+  Present(*front_);
 }
 
 void Navigator::ShowSettings() {
@@ -88,10 +100,29 @@ void Navigator::EndProgram() {
   endProgram_();
 }
 
+void Navigator::DisposeTrendScreens() {
+  Dispose(std::move(averages_));
+  Dispose(std::move(trendMenu_));
+}
+
 void Navigator::ExitToMenu() {
+  if (trendMenu_ && front_ != nullptr && front_ != trendMenu_.get()) {
+    // A trend screen that only knows the way back to a menu (a stand-in for
+    // one not built yet) returns to the trend menu, or a graph to the screen
+    // that opened it; only the trend menu's own Exit leaves the database.
+    const bool graph = front_ == current_.get() && front_->objectName() == "TrendGraph";
+    const ScreenId back = graph && state_.GraphReturn == 1 ? ScreenId::Averatios : ScreenId::Trendmenu;
+    if (graph) {
+      state_.GraphReturn = 0;
+    }
+    ShowTrendScreen(back);
+    return;
+  }
+  front_ = nullptr;
   Present(*menu_);
   Dispose(std::move(current_));
   Dispose(std::move(calculator_));
+  DisposeTrendScreens();
 }
 
 void Navigator::OpenChart() {
@@ -100,6 +131,7 @@ void Navigator::OpenChart() {
   }
   calculator_ = std::move(current_);
   current_ = CreateScreen(ScreenId::GraphsAll, state_, ui_, *this);
+  front_ = current_.get();
   calculator_->hide();
   if (current_) {
     Present(*current_);
@@ -115,13 +147,46 @@ void Navigator::CloseChart() {
   }
   Dispose(std::move(current_));
   current_ = std::move(calculator_);
+  front_ = current_.get();
   Present(*current_);
 }
 
 void Navigator::ShowTrendScreen(ScreenId id) {
-  // Until the trend menu hands over to the other trend screens, each comes
-  // in place of the screen that asked.
-  ShowScreen(id);
+  if (!trendMenu_) {
+    return;  // the trend screens exist only while the trend menu does
+  }
+  // The entry form and the graph go whenever they are left; the menu and the
+  // averages screen are only hidden.
+  Dispose(std::move(current_));
+  QWidget* showing = nullptr;
+  switch (id) {
+    case ScreenId::Trendmenu:
+      showing = trendMenu_.get();
+      break;
+    case ScreenId::Averatios:
+      if (!averages_) {
+        averages_ = CreateScreen(ScreenId::Averatios, state_, ui_, *this);
+      }
+      showing = averages_.get();
+      break;
+    default:
+      current_ = CreateScreen(id, state_, ui_, *this);
+      showing = current_.get();
+      break;
+  }
+  if (showing == nullptr) {
+    showing = trendMenu_.get();
+  }
+  front_ = showing;
+  // The screen in front is shown before the others leave view, so the
+  // backdrop never shows between them.
+  Present(*showing);
+  if (trendMenu_.get() != showing) {
+    trendMenu_->hide();
+  }
+  if (averages_ && averages_.get() != showing) {
+    averages_->hide();
+  }
 }
 
 }  // namespace zephora

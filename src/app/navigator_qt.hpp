@@ -2,7 +2,9 @@
 // that lives for the whole run, and the one full-size screen in front of it.
 // A screen is created when it is shown (its constructor is its load) and
 // destroyed by its own Exit; the chart screen returns to the calculator that
-// opened it.
+// opened it. The trend menu stays (hidden) while the entry form, the averages
+// screen or the trend graph is in front; the averages screen, once shown,
+// stays hidden between visits until the trend menu is left.
 #pragma once
 
 #include <functional>
@@ -51,21 +53,31 @@ class Navigator : public ScreenHost, public MenuHost {
   Backdrop& BackdropScreen() { return *backdrop_; }
   MainMenuScreen& Menu() { return *menu_; }
   // The full-size screen in front of the menu, if any.
-  QWidget* CurrentScreen() const { return current_.get(); }
+  QWidget* CurrentScreen() const { return front_; }
+  // The trend menu, kept while any trend screen is in front; null outside the trend database.
+  QWidget* TrendMenu() const { return trendMenu_.get(); }
+  // The averages screen, kept hidden between visits; null until first shown.
+  QWidget* AveragesScreen() const { return averages_.get(); }
   // The calculator hidden behind the chart screen, if any.
   QWidget* WaitingCalculator() const { return calculator_.get(); }
 
  private:
   void Present(QWidget& screen);
   static void Dispose(std::unique_ptr<QWidget> screen);
+  // Leaves the trend database: every trend screen goes.
+  void DisposeTrendScreens();
 
   SessionState& state_;
   UiServices& ui_;
   std::function<void()> endProgram_;
   std::unique_ptr<Backdrop> backdrop_;
   std::unique_ptr<MainMenuScreen> menu_;
+  // A calculator, the chart screen, the entry form or the trend graph in front.
   std::unique_ptr<QWidget> current_;
   std::unique_ptr<QWidget> calculator_;
+  std::unique_ptr<QWidget> trendMenu_;
+  std::unique_ptr<QWidget> averages_;
+  QWidget* front_ = nullptr;
 };
 
 }  // namespace zephora

@@ -9,7 +9,9 @@
 #include "retire/capital_reqd_screen.hpp"
 #include "retire/retire_calc_screen.hpp"
 #include "trend/averatios_screen.hpp"
+#include "trend/database_form_screen.hpp"
 #include "trend/trend_graph_screen.hpp"
+#include "trend/trend_menu_screen.hpp"
 
 namespace zephora {
 namespace {
@@ -31,7 +33,8 @@ const BuiltScreen kBuiltScreens[] = {
     {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},   {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
     {ScreenId::RetireCalc, &Make<RetireCalcScreen>},     {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
     {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},     {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
-    {ScreenId::MortgageCalc, &Make<MortgageCalcScreen>}, {ScreenId::Averatios, &Make<AveratiosScreen>},
+    {ScreenId::MortgageCalc, &Make<MortgageCalcScreen>}, {ScreenId::Trendmenu, &Make<TrendMenuScreen>},
+    {ScreenId::Dbase, &Make<DatabaseFormScreen>},        {ScreenId::Averatios, &Make<AveratiosScreen>},
     {ScreenId::TrendGraph, &Make<TrendGraphScreen>},
 };
 

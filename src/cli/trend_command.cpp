@@ -1,9 +1,11 @@
 // zephora-cli trend FILE.zph [--sort] [--extract LOW HIGH] [--save OUT.zph]
 //                            [--averages] [--units weeks|values] [--date-format FORM]
+//                            [--report [--header TEXT] [--font 0-3]]
 //
 // Loads a trend data file, applies the operations in the order given, then
-// prints the records as the entry form's grid shows them and, with
-// --averages, every label of the averages screen.
+// prints the records as the entry form's grid shows them, or with --report
+// the entry form's printed listing, and, with --averages, every label of the
+// averages screen.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,7 +13,10 @@
 #include "base/dates.hpp"
 #include "cli/cli_commands.hpp"
 #include "cli/command_line.hpp"
+#include "printing/recording_ui.hpp"
+#include "printing/text_pages.hpp"
 #include "trend/averages.hpp"
+#include "trend/database_report.hpp"
 #include "trend/record_operations.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_model.hpp"
@@ -25,10 +30,14 @@ const Usage kUsage{"trend",
                     {"--save", "OUT.zph", true},
                     {"--averages"},
                     {"--units", "weeks|values"},
-                    {"--date-format", "FORM"}},
+                    {"--date-format", "FORM"},
+                    {"--report"},
+                    {"--header", "TEXT"},
+                    {"--font", "0|1|2|3"}},
                    "FILE.zph",
                    {"--sort, --extract and --save run in the order given",
-                    "FORM: the short date form, as M/d/yyyy, d/M/yyyy or yyyy-M-d"}};
+                    "FORM: the short date form, as M/d/yyyy, d/M/yyyy or yyyy-M-d",
+                    "--report prints the listing as the printer receives it; --header 1 cancels it"}};
 
 CalcOutcome Extract(SessionState& state, const std::string& low, const std::string& high) {
   if (state.RecordCount == 0) {
@@ -69,6 +78,10 @@ int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
   if (parsed.operands.size() != 1) {
     return UsageError(err, kUsage, "takes one trend data file");
   }
+  const bool report = parsed.Has("--report");
+  if (!report && (parsed.Has("--header") || parsed.Has("--font"))) {
+    return UsageError(err, kUsage, "--header and --font go with --report");
+  }
   if (const std::string* pattern = parsed.Value("--date-format")) {
     const auto dateForm = ShortDateFormFromPattern(*pattern);
     if (!dateForm) {
@@ -100,7 +113,19 @@ int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
       }
     }
   }
-  PrintGridRows(out, FillRecordGrid(state));
+  if (report) {
+    const std::string* font = parsed.Value("--font");
+    state.PrinterFontChoice = font == nullptr ? Int16{0} : static_cast<Int16>(std::stoi(*font));
+    const std::string* header = parsed.Value("--header");
+    RecordingUi ui(header == nullptr ? "" : *header);
+    TextPages job;
+    PrintDatabaseListing(state, ui, job);
+    job.EndDoc();
+    out << job.Text();
+    PrintMessages(out, ui.Messages());
+  } else {
+    PrintGridRows(out, FillRecordGrid(state));
+  }
   if (parsed.Has("--averages")) {
     const std::string* units = parsed.Value("--units");
     state.AverageUnits = units != nullptr && *units == "values" ? 1 : 0;

@@ -24,6 +24,20 @@ std::string CutAfterTwoDecimals(std::string_view text) {
 
 std::string RecordNumberText(int r, int width) { return RightJustify(Format(r, "####"), width); }
 
+// An earnings cell that gets another number marks the database changed; an
+// empty cell and 0 are the same.
+void MarkIfChanged(SessionState& state, const Cell& before, double after) {
+  double old = 0;
+  try {
+    old = IsEmpty(before) ? 0.0 : CellNumber(before);
+  } catch (const TypeMismatchError&) {
+    old = std::nan("");
+  }
+  if (old != after) {
+    state.DatabaseChanged = 1;
+  }
+}
+
 void EndEdit(SessionState& state) {
   state.PendingEdit = 0;
   state.EditRecordNumber = 0;
@@ -65,6 +79,7 @@ CalcOutcome CorrectRecord(SessionState& state, const std::string& dateText, cons
       state.WorkTable(2, 0) = value;
       state.WorkTable(1, state.EditRecordNumber) = Format(Cell{dateText}, "Short Date");
       state.WorkTable(2, state.EditRecordNumber) = value;
+      state.DatabaseChanged = 1;
     }
   } catch (const IndexError&) {
     outcome = CalcOutcome::Failed(WrongDateEntryMessage());
@@ -87,6 +102,7 @@ CalcOutcome InsertRecord(SessionState& state, const std::string& dateText, const
         state.WorkTable(1, row) = dateText;
         state.WorkTable(2, row) = value;
         state.RecordCount = static_cast<Int16>(row);
+        state.DatabaseChanged = 1;
       }
     }
   } catch (const IndexError&) {
@@ -185,14 +201,23 @@ std::string FactorBoxText(const SessionState& state) { return NumberText(state.E
 std::string LeaveYearBox(SessionState& state, int box, std::string_view text) {
   double year = ReadNumber(text);
   if (!std::isfinite(year)) year = 0;
+  MarkIfChanged(state, state.EarningsTable(0, box + 1), year);
   state.EarningsTable(0, box + 1) = year;
   return year == 0 ? std::string() : NumberText(year);
 }
 
 std::string LeaveEarningsBox(SessionState& state, int box, std::string_view text) {
   const double earnings = ReadDataValue(text);
+  MarkIfChanged(state, state.EarningsTable(1, box + 1), earnings);
   state.EarningsTable(1, box + 1) = earnings;
   return earnings == 0 ? std::string() : Format(earnings, "###,,###.00");
+}
+
+void LeaveTitleBox(SessionState& state, std::string_view text) {
+  if (state.DatabaseTitle != text) {
+    state.DatabaseTitle = std::string(text);
+    state.DatabaseChanged = 1;
+  }
 }
 
 std::optional<std::string> LeaveDateBox(std::string_view text) {
@@ -205,7 +230,11 @@ std::optional<std::string> LeaveDateBox(std::string_view text) {
 
 void CompactEarnings(SessionState& state, std::string_view factorText) {
   const double factor = ReadNumber(factorText);
-  state.EarningsFactor = std::isfinite(factor) ? static_cast<Single>(factor) : 0;
+  const Single newFactor = std::isfinite(factor) ? static_cast<Single>(factor) : 0;
+  if (newFactor != state.EarningsFactor) {
+    state.DatabaseChanged = 1;
+  }
+  state.EarningsFactor = newFactor;
   int kept = 0;
   for (int i = 1; i <= kTrendEarningsRows; ++i) {
     bool complete = false;
@@ -324,13 +353,32 @@ CalcOutcome AddRecordClicked(SessionState& state, const std::string& dateText, c
 }
 
 CalcOutcome DeleteChosenRecord(SessionState& state) {
+  // The record is taken out and the rows below it move up one, so it is gone
+  // even when another record's date cannot be read and the sort refuses.
   CalcOutcome outcome;
   try {
-    state.WorkTable(1, state.EditRecordNumber) = DeletedDateMarker;
+    const int n = state.RecordCount;
+    for (int r = state.EditRecordNumber; r < n; ++r) {
+      for (int column = 0; column <= 2; ++column) {
+        state.WorkTable(column, r) = state.WorkTable(column, r + 1);
+      }
+    }
+    for (int column = 0; column <= 2; ++column) {
+      state.WorkTable(column, n) = Cell{};
+    }
+    state.RecordCount = static_cast<Int16>(n - 1);
+    for (int r = 1; r < n; ++r) {
+      state.WorkTable(0, r) = static_cast<Int16>(r);
+    }
+    state.DatabaseChanged = 1;
   } catch (const IndexError&) {
     outcome = CalcOutcome::Failed(kDeleteFailedMessage);
   }
-  SortAfterEdit(state, outcome);
+  if (state.RecordCount > 0) {
+    SortAfterEdit(state, outcome);
+  } else {
+    EndEdit(state);
+  }
   return outcome;
 }
 

@@ -52,10 +52,13 @@ std::array<std::string, 5> EarningsBoxTexts(const SessionState& state);
 std::string FactorBoxText(const SessionState& state);
 
 // Leaving year box `box` (0 to 4): the year goes into EarningsTable row box+1;
-// the box's new text (the number, or empty for 0) is returned.
+// the box's new text (the number, or empty for 0) is returned. Every change of
+// the title, a year, earnings or the factor marks the database changed.
 std::string LeaveYearBox(SessionState& state, int box, std::string_view text);
 // Leaving earnings box `box`: cut to two decimals, stored, shown as "###,,###.00".
 std::string LeaveEarningsBox(SessionState& state, int box, std::string_view text);
+// Leaving the title box: DatabaseTitle becomes its text.
+void LeaveTitleBox(SessionState& state, std::string_view text);
 // Leaving the date box: the text rewritten in the short date form, or nullopt
 // when it is not a date (the form shows kNotAProperDateMessage).
 std::optional<std::string> LeaveDateBox(std::string_view text);
@@ -115,8 +118,8 @@ NewRowTexts CorrectionRowTexts(const SessionState& state);
 // records are sorted by date.
 CalcOutcome AddRecordClicked(SessionState& state, const std::string& dateText, const std::string& valueText);
 
-// Deletes record EditRecordNumber: it gets the deletion marker as its date and
-// the sort drops it.
+// Deletes record EditRecordNumber: the rows below it move up one, the records
+// are renumbered and then sorted.
 CalcOutcome DeleteChosenRecord(SessionState& state);
 
 }  // namespace zephora

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/format.hpp"
 #include "base/number_text.hpp"
@@ -10,16 +11,6 @@
 
 namespace zephora {
 namespace {
-
-struct DateNotReadable {};
-
-Date DateOrThrow(const SessionState& state, int row) {
-  const auto date = RecordDate(state, row);
-  if (!date) {
-    throw DateNotReadable{};
-  }
-  return *date;
-}
 
 void SwapRows(SessionState& state, int a, int b) {
   for (int column = 0; column <= 2; ++column) {
@@ -37,27 +28,45 @@ std::optional<Date> RecordDate(const SessionState& state, int row) {
 
 CalcOutcome SortRecords(SessionState& state) {
   const int n = state.RecordCount;
+  // Every date is read once, before the first swap: a date that cannot be
+  // read leaves the records exactly as they were. The dates then travel with
+  // their rows, so each comparison sees what reading the cells would give.
+  std::vector<Date> dates(static_cast<std::size_t>(n) + 1);
   try {
-    for (int gap = n / 2; gap > 0; gap /= 2) {
-      for (int i = gap; i <= n - 1; ++i) {
-        for (int j = i - gap + 1; j > 0; j -= gap) {
-          if (DateOrThrow(state, j) >= DateOrThrow(state, j + gap)) {
-            break;
-          }
-          SwapRows(state, j, j + gap);
-        }
-      }
-    }
     for (int r = 1; r <= n; ++r) {
-      state.WorkTable(0, r) = static_cast<Int16>(r);
+      const auto date = RecordDate(state, r);
+      if (!date) {
+        return CalcOutcome::Failed(kCannotSortMessage);
+      }
+      dates[static_cast<std::size_t>(r)] = *date;
     }
-    if (n > 0 && DateOrThrow(state, n) == DeletedDateMarker) {
-      state.RecordCount = static_cast<Int16>(n - 1);
-    }
-  } catch (const DateNotReadable&) {
-    return CalcOutcome::Failed(kCannotSortMessage);
   } catch (const IndexError&) {
     return CalcOutcome::Failed(kCannotSortMessage);
+  }
+  bool changed = false;
+  for (int gap = n / 2; gap > 0; gap /= 2) {
+    for (int i = gap; i <= n - 1; ++i) {
+      for (int j = i - gap + 1; j > 0; j -= gap) {
+        const auto upper = static_cast<std::size_t>(j);
+        const auto lower = static_cast<std::size_t>(j + gap);
+        if (dates[upper] >= dates[lower]) {
+          break;
+        }
+        SwapRows(state, j, j + gap);
+        std::swap(dates[upper], dates[lower]);
+        changed = true;
+      }
+    }
+  }
+  for (int r = 1; r <= n; ++r) {
+    state.WorkTable(0, r) = static_cast<Int16>(r);
+  }
+  if (n > 0 && dates[static_cast<std::size_t>(n)] == DeletedDateMarker) {
+    state.RecordCount = static_cast<Int16>(n - 1);
+    changed = true;
+  }
+  if (changed) {
+    state.DatabaseChanged = 1;
   }
   return CalcOutcome::Done();
 }
@@ -133,7 +142,6 @@ CalcOutcome ExtractRecords(SessionState& state) {
   if (state.ExtractLow > state.ExtractHigh) {
     return CalcOutcome::Failed(kInvertedExtractMessage);
   }
-  CalcOutcome outcome;
   try {
     Table2D<Cell> kept;
     kept.Dimension(2, 1002);
@@ -149,11 +157,14 @@ CalcOutcome ExtractRecords(SessionState& state) {
     state.RecordCount = static_cast<Int16>(n);
     state.WorkTable = std::move(kept);
   } catch (const IndexError&) {
-    outcome = CalcOutcome::Failed(kExtractFailedMessage);
+    // Nothing was replaced: the database keeps its records, title and file name.
+    return CalcOutcome::Failed(kExtractFailedMessage);
   }
+  state.DatabaseChanged = 1;
+  // A later save offers a new name, so the original file is not overwritten.
   state.DatabaseTitle = "Extracted";
   state.CurrentFileName = "Extract.zph";
-  return outcome;
+  return CalcOutcome::Done();
 }
 
 }  // namespace zephora

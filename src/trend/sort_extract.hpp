@@ -17,9 +17,10 @@ inline const Message kInvertedExtractMessage{
 
 // Orders rows 1 to RecordCount latest first with gapped insertion passes
 // (halving the gap), renumbers them and drops one record carrying the deletion
-// marker from the end. Each comparison reads both dates afresh from their
-// cells' texts; a text that is not a date stops the sort where it got to,
-// without renumbering.
+// marker from the end. Every record's date is read from its cell's text
+// before anything moves: a text that is not a date refuses the sort and
+// leaves the records as they were. A sort that moved or dropped a record
+// marks the database changed.
 CalcOutcome SortRecords(SessionState& state);
 
 // The record's date as every operation reads it: the cell turned into text and
@@ -52,8 +53,9 @@ ExtractBoxLeft LeaveLowRecNo(SessionState& state, const std::string& text);
 ExtractBoxLeft LeaveHighRecNo(SessionState& state, const std::string& text, const std::string& lowBoxText);
 
 // "&Extract Records": keeps records ExtractLow to ExtractHigh, renumbered from
-// 1, titled "Extracted", with the file name "Extract.zph". A low number above
-// the high one would keep nothing: it is refused and the database stays.
+// 1, titled "Extracted", with the file name "Extract.zph", and marks the
+// database changed. A low number above the high one would keep nothing: it is
+// refused and the database, its title and its file name stay.
 CalcOutcome ExtractRecords(SessionState& state);
 
 }  // namespace zephora

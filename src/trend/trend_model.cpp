@@ -42,6 +42,7 @@ void ResetAfterFailedLoad(SessionState& state) {
   state.CurrentFileName.clear();
   state.RecordCount = 0;
   state.EarningsCount = 0;
+  state.DatabaseChanged = 0;
   state.ScreenMode = 0;
   state.AverageUnits = 0;
   ClearAverages(state);
@@ -75,6 +76,8 @@ CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& 
   EmptySummaryLines(state);
   StoreTrendContents(state, *contents);
   state.CurrentFileName = path.filename().string();
+  // The database in memory is now the file's, so nothing is unsaved.
+  state.DatabaseChanged = 0;
   return CalcOutcome::Done();
 }
 
@@ -102,6 +105,7 @@ CalcOutcome SaveTrendDatabase(SessionState& state, const std::filesystem::path& 
     return CalcOutcome::Failed(kSavingErrorMessage);
   }
   state.CurrentFileName = path.filename().string();
+  state.DatabaseChanged = 0;
   return CalcOutcome::Done();
 }
 
@@ -115,7 +119,6 @@ CalcOutcome SaveAfterFileDialog(SessionState& state) {
 }
 
 void FinishSave(SessionState& state) {
-  state.DatabaseChanged = 0;
   state.ScreenMode = 0;
   state.SelectedFilePath.clear();
 }
@@ -138,6 +141,7 @@ void EraseAllRecords(SessionState& state) {
   state.EarningsCount = 0;
   state.DatabaseTitle.clear();
   state.CurrentFileName.clear();
+  state.DatabaseChanged = 1;
   ClearAverages(state);
 }
 

@@ -40,7 +40,8 @@ void InitialTrendReset(SessionState& state);
 // Reads `path` into the database. The file is read and checked as a whole
 // first: a good one replaces the database (WorkTable rows 0 to 1000) and sets
 // CurrentFileName to its name; any other file leaves the empty database of a
-// failed load and the loading error.
+// failed load and the loading error. Either way nothing in memory is unsaved
+// afterwards (DatabaseChanged 0).
 CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& path);
 // Puts a file's checked contents into the database's tables (already dimensioned).
 void StoreTrendContents(SessionState& state, const TrendFileContents& contents);
@@ -60,23 +61,26 @@ CalcOutcome CheckRecordsToSave(const SessionState& state);
 
 // Writes the database to `path`, replacing the file only once the new one is
 // complete: a failure leaves the file that was there as it was. On success
-// CurrentFileName becomes the file's name.
+// CurrentFileName becomes the file's name and nothing is unsaved any more;
+// a failed save leaves DatabaseChanged as it was.
 CalcOutcome SaveTrendDatabase(SessionState& state, const std::filesystem::path& path);
 
 // The whole save after the dialog ran: the file is written unless the dialog
 // was cancelled, then FinishSave.
 CalcOutcome SaveAfterFileDialog(SessionState& state);
 
-// The end of every save, also one that wrote nothing: DatabaseChanged,
-// ScreenMode and SelectedFilePath go back to 0 and "".
+// The end of every save, also one that wrote nothing: ScreenMode and
+// SelectedFilePath go back to 0 and "". Only a save that wrote the file
+// clears DatabaseChanged, so a cancelled or failed one still asks before the
+// changes are lost.
 void FinishSave(SessionState& state);
 
 // Leaving the trend menu: tables released, counts, title and file name gone,
 // the averages screen cleared.
 void EraseTrendOnLeaving(SessionState& state);
 
-// Delete All: no records, no earnings, no title, no file name; the factor and
-// DatabaseChanged stay.
+// Delete All: no records, no earnings, no title, no file name; the factor
+// stays and the database is marked changed.
 void EraseAllRecords(SessionState& state);
 
 // The trend menu's info label: " File in Memory = " and the title, or nullopt

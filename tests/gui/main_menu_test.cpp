@@ -202,7 +202,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenAndItsExitReturnsToTheMenu) {
     state.ScreenMode = 2;
     state.ResultRowCount = 12;
     state.ChartSource = ChartSource::Mortgage;
-    ClickCaption(screen, "E&xit to Menu");
+    ClickCaption(screen, o.screen == std::string("Trendmenu") ? "E&xit to Main Menu" : "E&xit to Menu");
     ProcessDeletions();
     EXPECT_TRUE(screen.isNull()) << "the screen is destroyed on exit";
     EXPECT_TRUE(menu().isVisible());

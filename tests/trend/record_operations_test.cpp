@@ -99,7 +99,7 @@ TEST_F(RecordOperationsTest, InsertPutsARecordBetweenTwoDates) {
   EXPECT_EQ(Values(state), (std::vector<double>{100, 101, 55.5, 102, 103}));
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(CellNumber(state.WorkTable(0, r)), r);
   EXPECT_EQ(state.PendingEdit, 0);
-  EXPECT_EQ(state.DatabaseChanged, 0);
+  EXPECT_EQ(state.DatabaseChanged, 1) << "an inserted record is unsaved";
 }
 
 TEST_F(RecordOperationsTest, CorrectChangesOneRecordAndResorts) {

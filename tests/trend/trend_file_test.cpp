@@ -238,7 +238,7 @@ TEST_F(TrendFileTest, AFailedSaveLeavesThePreviousFileWhole) {
   EXPECT_EQ(ReadWholeFile(folder / "Mine.zph"), previous);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
             1);  // no temporary file is left behind
-  EXPECT_EQ(state.DatabaseChanged, 0);
+  EXPECT_EQ(state.DatabaseChanged, 1) << "the changes are still unsaved";
   EXPECT_EQ(state.ScreenMode, 0);
   EXPECT_EQ(state.SelectedFilePath, "");
   EXPECT_EQ(state.CurrentFileName, "");
@@ -274,16 +274,44 @@ TEST_F(TrendFileTest, SavingWithNoRecordsWritesNothing) {
   state.DatabaseChanged = 1;
   EXPECT_EQ(CheckRecordsToSave(state).messages, std::vector<Message>{kNoRecordsToSaveMessage});
   FinishSave(state);
-  EXPECT_EQ(state.DatabaseChanged, 0);
+  EXPECT_EQ(state.DatabaseChanged, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST_F(TrendFileTest, CancellingTheSaveDialogWritesNothingAndClearsTheChangeFlag) {
-  SessionState state = DatabaseWith({{Ymd(1998, 5, 22), 130}});
-  state.DatabaseChanged = 1;
-  state.ScreenMode = 6;
-  EXPECT_TRUE(SaveAfterFileDialog(state).messages.empty());
-  EXPECT_EQ(state.DatabaseChanged, 0);
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+TEST_F(TrendFileTest, OnlyASaveThatWroteTheFileClearsTheChangeFlag) {
+  struct Case {
+    const char* what;
+    Int16 screenMode;  // 6: the dialog was cancelled
+    const char* fileName;
+    Int16 changedAfter;
+  };
+  const Case kCases[] = {
+      {"cancelled", 6, "Mine.zph", 1},
+      {"into a missing folder", 2, "no-such-folder/Mine.zph", 1},
+      {"written", 2, "Mine.zph", 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SessionState state = DatabaseWith({{Ymd(1998, 5, 22), 130}});
+    state.DatabaseChanged = 1;
+    state.ScreenMode = c.screenMode;
+    state.SelectedFilePath = (folder / c.fileName).string();
+    SaveAfterFileDialog(state);
+    EXPECT_EQ(state.DatabaseChanged, c.changedAfter);
+    EXPECT_EQ(state.ScreenMode, 0);
+    EXPECT_EQ(state.SelectedFilePath, "");
+  }
+}
+
+TEST_F(TrendFileTest, ALoadLeavesNothingUnsaved) {
+  WriteWholeFile(folder / "Mine.zph", kExampleFile);
+  WriteWholeFile(folder / "Bad.zph", "1,0,\"x\"");
+  for (const char* name : {"Mine.zph", "Bad.zph"}) {
+    SessionState state = DatabaseWith({{Ymd(1998, 5, 22), 130}});
+    state.DatabaseChanged = 1;
+    LoadTrendDatabase(state, folder / name);
+    EXPECT_EQ(state.DatabaseChanged, 0) << name;
+  }
 }
 
 }  // namespace
