@@ -86,8 +86,54 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
   OnButtonClick(helpButton_, [this] { help_->Toggle(); });
   OnButtonClick(exitButton_, [this] { ExitToMenu(); });
 
-  if (lastField_ != nullptr) {
-    setTabOrder(lastField_, calcButton_);
+  SetUpKeyboard();
+}
+
+void CalculatorForm::SetUpKeyboard() {
+  // The grid is one stop of the Tab chain: Tab leaves it rather than moving
+  // from cell to cell (the arrow keys do that).
+  grid_->setTabKeyNavigation(false);
+  // Tab runs down the fields, through the screen's own controls, along the
+  // buttons and to the grid, and from there back to the first field.
+  QWidget* previous = nullptr;
+  const auto chain = [&previous, this](QWidget* next) {
+    if (next == nullptr || next->focusPolicy() == Qt::NoFocus) {
+      return;
+    }
+    if (previous != nullptr) {
+      setTabOrder(previous, next);
+    }
+    previous = next;
+  };
+  for (QWidget* field : fieldOrder_) {
+    chain(field);
+  }
+  for (QWidget* extra : extraControls_) {
+    chain(extra);
+  }
+  for (QWidget* button :
+       {static_cast<QWidget*>(calcButton_), static_cast<QWidget*>(helpButton_), static_cast<QWidget*>(graphButton_),
+        static_cast<QWidget*>(printerButton_), static_cast<QWidget*>(exitButton_)}) {
+    chain(button);
+  }
+  chain(grid_);
+  chain(help_);  // in the grid's place while it shows
+  // The screen opens with the focus in its first field.
+  if (firstField_ != nullptr) {
+    firstField_->setFocus(Qt::OtherFocusReason);
+  } else {
+    calcButton_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void CalculatorForm::showEvent(QShowEvent* event) {
+  FullScreenForm::showEvent(event);
+  // A screen shown again (back from the chart) keeps the control it had; a
+  // new one starts in its first field, never in the grid.
+  QWidget* focused = focusWidget();
+  if ((focused == nullptr || focused == grid_ || !focused->isVisible()) && firstField_ != nullptr &&
+      firstField_->isVisible()) {
+    firstField_->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -122,12 +168,11 @@ void CalculatorForm::BuildFields(const std::vector<FormField>& fields) {
     }
     entry->ShowText(QString::fromStdString(calculator_.LoadTimeText(state_, *spec)));
     fields_[field.name] = entry;
-    if (lastField_ != nullptr) {
-      setTabOrder(lastField_, control);
-    } else {
+    if (firstField_ == nullptr) {
       firstField_ = control;
     }
     lastField_ = control;
+    fieldOrder_.push_back(control);
   }
 }
 
@@ -138,12 +183,13 @@ void CalculatorForm::BuildExtras(const std::vector<ExtraControl>& extras) {
         CaptionLabel(this, extra.caption, extra.place, extra.name);
         break;
       case ExtraKind::Button:
-        Button(this, FormButton{extra.name, extra.caption, extra.place});
+        extraControls_.push_back(Button(this, FormButton{extra.name, extra.caption, extra.place}));
         break;
       case ExtraKind::Option: {
         auto* option = new QRadioButton(QString::fromLatin1(extra.caption), this);
         option->setObjectName(extra.name);
         option->setGeometry(Place(extra.place));
+        extraControls_.push_back(option);
         break;
       }
     }

@@ -125,11 +125,16 @@ class CalculatorForm : public FullScreenForm {
   // with its label; a field it no longer declares is hidden with its label.
   void FollowFieldsOfMode();
 
+  // The screen starts in its first field whenever it shows without a
+  // control of its own holding the focus.
+  void showEvent(QShowEvent* event) override;
+
   SessionState& state_;
   UiServices& ui_;
   ScreenHost& host_;
 
  private:
+  void SetUpKeyboard();
   void BuildStrip(const ButtonStrip& strip);
   void BuildFields(const std::vector<FormField>& fields);
   void BuildExtras(const std::vector<ExtraControl>& extras);
@@ -140,6 +145,8 @@ class CalculatorForm : public FullScreenForm {
   std::map<std::string, QLabel*> labels_;
   QWidget* firstField_ = nullptr;
   QWidget* lastField_ = nullptr;
+  std::vector<QWidget*> fieldOrder_;
+  std::vector<QWidget*> extraControls_;
   ResultGridWidget* grid_ = nullptr;
   QuickHelpPanel* help_ = nullptr;
   QPushButton* exitButton_ = nullptr;
