@@ -69,6 +69,15 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
   }
 }
 
+void EntryField::Detach() {
+  editor_->removeEventFilter(this);
+  if (combo_ != nullptr) {
+    combo_->removeEventFilter(this);
+  }
+  disconnect(control_, nullptr, this, nullptr);
+  disconnect(editor_, nullptr, this, nullptr);
+}
+
 void EntryField::FillList() {
   const QString text = editor_->text();
   combo_->clear();

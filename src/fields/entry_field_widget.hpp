@@ -64,6 +64,10 @@ class EntryField : public QObject {
   // left out, with one beep for the lot. Line breaks are dropped too.
   void TypeText(const QString& text);
 
+  // Stops the protocol: a form going away detaches its fields first, so
+  // that the focus leaving them as the controls go runs nothing of it.
+  void Detach();
+
   QWidget* Control() const { return control_; }
   QLineEdit* Editor() const { return editor_; }
   const FieldSpec& Spec() const { return spec_; }

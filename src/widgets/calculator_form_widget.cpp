@@ -1,11 +1,13 @@
 #include "widgets/calculator_form_widget.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <stdexcept>
 
 #include "printing/report_skeleton.hpp"
@@ -89,12 +91,21 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
   SetUpKeyboard();
 }
 
+CalculatorForm::~CalculatorForm() {
+  // The screen's own part is gone: a field losing the focus as its control
+  // goes must not run the screen's reset.
+  for (auto& [name, entry] : fields_) {
+    entry->Detach();
+  }
+}
+
 void CalculatorForm::SetUpKeyboard() {
   // The grid is one stop of the Tab chain: Tab leaves it rather than moving
   // from cell to cell (the arrow keys do that).
   grid_->setTabKeyNavigation(false);
-  // Tab runs down the fields, through the screen's own controls, along the
-  // buttons and to the grid, and from there back to the first field.
+  // Tab runs down the fields to Calculate (where Enter goes too), along the
+  // buttons, through the screen's own controls and to the grid, and from
+  // there back to the first field.
   QWidget* previous = nullptr;
   const auto chain = [&previous, this](QWidget* next) {
     if (next == nullptr || next->focusPolicy() == Qt::NoFocus) {
@@ -108,13 +119,13 @@ void CalculatorForm::SetUpKeyboard() {
   for (QWidget* field : fieldOrder_) {
     chain(field);
   }
-  for (QWidget* extra : extraControls_) {
-    chain(extra);
-  }
   for (QWidget* button :
        {static_cast<QWidget*>(calcButton_), static_cast<QWidget*>(helpButton_), static_cast<QWidget*>(graphButton_),
         static_cast<QWidget*>(printerButton_), static_cast<QWidget*>(exitButton_)}) {
     chain(button);
+  }
+  for (QWidget* extra : extraControls_) {
+    chain(extra);
   }
   chain(grid_);
   chain(help_);  // in the grid's place while it shows
@@ -133,7 +144,19 @@ void CalculatorForm::showEvent(QShowEvent* event) {
   QWidget* focused = focusWidget();
   if ((focused == nullptr || focused == grid_ || !focused->isVisible()) && firstField_ != nullptr &&
       firstField_->isVisible()) {
-    firstField_->setFocus(Qt::OtherFocusReason);
+    focused = firstField_;
+  }
+  // Hiding the screen took the keyboard from it; a screen shown again while
+  // its window is still the active one gets no activation to hand it back.
+  if (focused != nullptr && QApplication::focusWidget() != focused) {
+    focused->setFocus(Qt::OtherFocusReason);
+    // Once the window system has shown it again.
+    QTimer::singleShot(0, this, [this] {
+      QWidget* again = focusWidget();
+      if (again != nullptr && isActiveWindow() && QApplication::focusWidget() != again) {
+        again->setFocus(Qt::ActiveWindowFocusReason);
+      }
+    });
   }
 }
 

@@ -92,6 +92,9 @@ class CalculatorForm : public FullScreenForm {
   // holds it in a base listed before the form: see CalculatorOwner).
   CalculatorForm(Calculator& calculator, const CalculatorFormDeclaration& declaration, SessionState& state,
                  UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
+  ~CalculatorForm() override;
+  CalculatorForm(const CalculatorForm&) = delete;
+  CalculatorForm& operator=(const CalculatorForm&) = delete;
 
   // The reset procedure every changed input runs: forget the results shown.
   // The standard one closes the Quick Help panel, has the calculator forget

@@ -63,6 +63,11 @@ QuickHelpPanel::QuickHelpPanel(QWidget* parent, SessionState& state, UiServices&
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setContextMenuPolicy(Qt::NoContextMenu);
   setTabChangesFocus(true);
+  // The text's margin above its first line stays put while it scrolls, so a
+  // line scrolled to the top stands where the first line stood.
+  const int margin = static_cast<int>(document()->documentMargin());
+  document()->setDocumentMargin(0);
+  setViewportMargins(margin, margin, margin, margin);
   Paint(*this, QPalette::Base, kCyan);
   Paint(*this, QPalette::Text, Qt::black);
   hide();
