@@ -144,6 +144,11 @@ void Paste(PasteRoute route, QComboBox& field, const QString& text) {
       const QPoint inside = editor.rect().center();
       QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, editor.mapToGlobal(inside));
       QApplication::sendEvent(&editor, &menu);
+      // The window system hands the keyboard back to the window once the
+      // menu closes; the test platform needs telling.
+      field.window()->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(field.window()));
+      field.setFocus(Qt::PopupFocusReason);
       break;
     }
     case PasteRoute::Drop: {
