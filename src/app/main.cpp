@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <optional>
 
 #include "app/main_menu_screen.hpp"
 #include "app/navigator_qt.hpp"
@@ -18,8 +20,10 @@
 #include "app/startup.hpp"
 #include "base/session_state.hpp"
 #include "desktop/ui_qt.hpp"
+#include "storage/display_preferences.hpp"
 #include "storage/program_directory.hpp"
 #include "trend/sample_database.hpp"
+#include "widgets/zoom_qt.hpp"
 
 namespace {
 
@@ -59,7 +63,8 @@ class FirstPaintWatch : public QObject {
 };
 
 // Developer hooks, for the documentation pictures and the start-up benchmark;
-// the program itself takes no configuration but its settings file.
+// the program itself takes no other configuration than its settings file, its
+// display preferences and the start option --zoom.
 //   ZEPHORA_SCREENSHOT=FILE.png          save a picture of the main menu once painted and end
 //   ZEPHORA_SCREENSHOT_SCREEN=settings   ... of the settings screen instead
 //   ZEPHORA_STARTUP_PROBE=1              print the wall-clock time of the menu's first paint and end
@@ -112,11 +117,13 @@ bool AnsweredInfoOption(int argc, char** argv) {
     }
     if (arg == "--help" || arg == "-h") {
       std::printf(
-          "Usage: zephora [--help | --version]\n"
+          "Usage: zephora [--zoom PERCENT|fit] | --help | --version\n"
           "Zephora Win95, personal financial planning: investment, 401(k), retirement,\n"
           "capital, compound growth, loan and mortgage calculators and a value-trend\n"
           "database of dated prices.\n"
           "\n"
+          "  --zoom PERCENT|fit  every screen at PERCENT (100 to 300) of its size, or\n"
+          "             as large as fits the display; kept for the next start\n"
           "  --help     show this text and end\n"
           "  --version  show the program's name and version and end\n"
           "\n"
@@ -127,6 +134,43 @@ bool AnsweredInfoOption(int argc, char** argv) {
     }
   }
   return false;
+}
+
+// The zoom of this run: `--zoom PERCENT|fit` on the command line, else the
+// one kept from the last run, else 100 %. A zoom chosen either way, or with
+// the zoom keys, is kept for the next run.
+std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments) {
+  std::optional<ZoomChoice> choice;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    QString value;
+    if (arguments[i] == "--zoom" && i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else if (arguments[i].startsWith("--zoom=")) {
+      value = arguments[i].mid(7);
+    } else {
+      continue;
+    }
+    choice = ReadZoomChoice(value.toStdString());
+    if (!choice) {
+      std::fprintf(stderr, "--zoom takes a percentage from %d to %d or \"fit\", not \"%s\"\n", kSmallestZoomPercent,
+                   kLargestZoomPercent, qPrintable(value));
+    } else {
+      WriteDisplayPreferences(*choice);
+    }
+  }
+  if (!choice) {
+    choice = ReadDisplayPreferences();
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    SetDisplayScale(DisplayScaleOf(*screen));
+  }
+  if (choice) {
+    SetZoomPercent(choice->fit && screen != nullptr
+                       ? FitZoomPercent(screen->availableGeometry().size(), DisplayScaleOf(*screen))
+                       : choice->percent);
+  }
+  return std::make_unique<ZoomKeys>([](int percent) { WriteDisplayPreferences(ZoomChoice{false, percent}); });
 }
 
 }  // namespace
@@ -146,6 +190,7 @@ int main(int argc, char** argv) {
   // system's short date form, then the backdrop and the main menu.
   StartUp(state, QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
   QtUi ui;  // also registers the program's built-in files
+  const auto zoom = StartZoom(QApplication::arguments());
   CopySampleDatabaseOnFirstStart();
   Navigator navigator(state, ui);
   const auto hooks = InstallDeveloperHooks(navigator, state, ui);

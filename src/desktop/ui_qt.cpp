@@ -1,12 +1,16 @@
 #include "desktop/ui_qt.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -37,7 +41,56 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+const QSize kHelpWindowSize(760, 560);
+
 QString HelpPageUrl(const std::string& page) { return "qrc:/help/" + QString::fromStdString(page) + ".html"; }
+
+// Centres a window on `owner`, kept on the owner's screen.
+void CentreOn(QWidget& window, const QWidget* owner) {
+  if (owner == nullptr) {
+    return;
+  }
+  const QRect around = owner->frameGeometry();
+  QRect place(QPoint(0, 0), window.frameGeometry().size().expandedTo(window.size()));
+  place.moveCenter(around.center());
+  if (const QScreen* screen = owner->screen()) {
+    const QRect room = screen->availableGeometry();
+    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width() + 1)));
+    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height() + 1)));
+  }
+  window.move(place.topLeft());
+}
+
+// Gives the keyboard back to the window a message box or dialog came from,
+// also where no window manager does: the control that had the focus there
+// keeps it.
+class FocusReturn {
+ public:
+  explicit FocusReturn(QWidget* owner) : owner_(owner) {}
+  ~FocusReturn() {
+    if (!owner_ || !owner_->isVisible()) {
+      return;
+    }
+    owner_->activateWindow();
+    if (QWidget* focused = owner_->focusWidget()) {
+      focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+// Runs a modal dialog centred on its owner and hands the keyboard back after.
+int RunCentred(QDialog& dialog, QWidget* owner) {
+  const FocusReturn back(owner);
+  dialog.ensurePolished();
+  dialog.adjustSize();
+  CentreOn(dialog, owner);
+  return dialog.exec();
+}
 
 }  // namespace
 
@@ -55,7 +108,12 @@ bool HelpPageExists(const std::string& page) {
   return kPlainName.match(name).hasMatch() && QFile::exists(":/help/" + name + ".html");
 }
 
-QtUi::QtUi() { InitHelpResources(); }
+QtUi::QtUi() {
+  InitHelpResources();
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+}
 
 QtUi::~QtUi() {
   while (busyDepth_ > 0) {
@@ -63,17 +121,53 @@ QtUi::~QtUi() {
   }
 }
 
+QWidget* QtUi::OwnerWindow() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    return modal;
+  }
+  if (QWidget* active = QApplication::activeWindow()) {
+    return active;
+  }
+  // Where no window is active (no window manager hands the activation
+  // round), the program's window that last had the keyboard.
+  if (QWidget* focused = QApplication::focusWidget()) {
+    return focused->window();
+  }
+  if (lastActive_ && lastActive_->isVisible()) {
+    return lastActive_;
+  }
+  QWidget* owner = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top != helpWindow_.get() && (top->windowFlags() & Qt::WindowType_Mask) != Qt::Tool &&
+        !top->inherits("QMenu")) {
+      owner = top;
+    }
+  }
+  return owner;
+}
+
+bool QtUi::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+    auto* window = static_cast<QWidget*>(watched);
+    if (window->isWindow() && window != helpWindow_.get()) {
+      lastActive_ = window;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void QtUi::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-  QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.exec();
+  QWidget* owner = OwnerWindow();
+  QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, owner);
+  RunCentred(box, owner);
 }
 
 bool QtUi::AskYesNo(const std::string& text, const std::string& title) {
+  QWidget* owner = OwnerWindow();
   QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                  QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return RunCentred(box, owner) == QMessageBox::Yes;
 }
 
 void QtUi::Beep() { QApplication::beep(); }
@@ -90,7 +184,9 @@ void QtUi::SetBusy(bool busy) {
 
 std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& proposedName, const std::string& filterText,
                                             const std::string& pattern) {
-  QFileDialog dialog(QApplication::activeWindow());
+  QWidget* owner = OwnerWindow();
+  const FocusReturn back(owner);
+  QFileDialog dialog(owner);
   dialog.setDirectory(QDir::currentPath());
   const QString filter = QString::fromStdString(FileDialogFilter(filterText, pattern));
   dialog.setNameFilter(filter);
@@ -111,12 +207,22 @@ std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& prop
   return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
 }
 
-std::string QtUi::AskReportHeader() { return AskPrinterHeader(QApplication::activeWindow()); }
+std::string QtUi::AskReportHeader() {
+  QWidget* owner = OwnerWindow();
+  const FocusReturn back(owner);
+  return AskPrinterHeader(owner);
+}
 
-void QtUi::PrintPages(const TextPages& job) { PrintTextPagesWithPreview(job, QApplication::activeWindow()); }
+void QtUi::PrintPages(const TextPages& job) {
+  QWidget* owner = OwnerWindow();
+  const FocusReturn back(owner);
+  PrintTextPagesWithPreview(job, owner);
+}
 
 void QtUi::PrintImage(const PrintedImage& image) {
-  PrintImageWithPreview(ToQImage(image), QApplication::activeWindow());
+  QWidget* owner = OwnerWindow();
+  const FocusReturn back(owner);
+  PrintImageWithPreview(ToQImage(image), owner);
 }
 
 void QtUi::ShowHelp(const std::string& page) {
@@ -134,17 +240,25 @@ void QtUi::ShowHelp(const std::string& page) {
     helpWindow_->document()->setDocumentMargin(14);
     helpWindow_->document()->setDefaultStyleSheet(
         "h1 { color: #1c3faa; } h2 { color: #1c3faa; margin-top: 14px; } th { background-color: #00c8d2; }");
-    // Its size when the window manager does not maximise it.
-    helpWindow_->resize(760, 560);
+    helpWindow_->resize(kHelpWindowSize);
     QObject::connect(helpWindow_.get(), &QTextBrowser::sourceChanged, helpWindow_.get(), [browser = helpWindow_.get()] {
       const QString title = browser->documentTitle();
       browser->setWindowTitle(title.isEmpty() ? QString("Zephora Win95 Help") : title);
     });
   }
+  QWidget* owner = OwnerWindow();
   helpWindow_->setSource(QUrl(HelpPageUrl(page)));
-  // The help stands beside the program: it never holds up the screen that opened it.
+  // The help stands beside the program: it never holds up the screen that
+  // opened it. It opens centred on that screen, as large as the display
+  // leaves room for up to its own size.
   helpWindow_->setWindowModality(Qt::NonModal);
-  helpWindow_->showMaximized();
+  if (!helpWindow_->isVisible() && owner != nullptr && owner != helpWindow_.get()) {
+    if (const QScreen* screen = owner->screen()) {
+      helpWindow_->resize(kHelpWindowSize.boundedTo(screen->availableGeometry().size()));
+    }
+    CentreOn(*helpWindow_, owner);
+  }
+  helpWindow_->show();
   helpWindow_->raise();
   helpWindow_->activateWindow();
 }

@@ -7,13 +7,19 @@
 #include <optional>
 #include <string>
 
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
 #include "base/ui_services.hpp"
 
 class QTextBrowser;
 
 namespace zephora {
 
-class QtUi : public UiServices {
+// Message boxes and dialogs open centred on the window they belong to and
+// hand the keyboard back to it when they close.
+class QtUi : public QObject, public UiServices {
  public:
   QtUi();
   ~QtUi() override;
@@ -33,8 +39,15 @@ class QtUi : public UiServices {
 
   // The help window once a page has been shown, else nullptr.
   QTextBrowser* HelpWindow() const { return helpWindow_.get(); }
+  // The window a message box or dialog belongs to: the open dialog, else the
+  // active window, else the program's window that last had the keyboard.
+  QWidget* OwnerWindow() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QPointer<QWidget> lastActive_;
   std::unique_ptr<QTextBrowser> helpWindow_;
   int busyDepth_ = 0;
 };

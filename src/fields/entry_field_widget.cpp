@@ -1,11 +1,20 @@
 #include "fields/entry_field_widget.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QWidget>
 
 #include "base/format.hpp"
@@ -16,7 +25,16 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kMinus = 45;
-constexpr int kPasteKey = 22;  // the code Ctrl+V types
+// The smallest type a figure is shrunk to so that it shows whole.
+constexpr double kSmallestPointSize = 4.0;
+
+QString ClipboardText(QClipboard::Mode mode) {
+  const QClipboard* clipboard = QApplication::clipboard();
+  if (mode == QClipboard::Selection && !clipboard->supportsSelection()) {
+    return {};
+  }
+  return clipboard->text(mode);
+}
 
 }  // namespace
 
@@ -32,12 +50,15 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
   editor_ = combo_ != nullptr ? combo_->lineEdit() : qobject_cast<QLineEdit*>(control);
   Q_ASSERT(editor_ != nullptr);
   control_->setObjectName(spec_.name);
-  // Nothing is pasted past the key filter: no context menu, no dropped text,
-  // no middle-button paste (the paste keys are handled with the other keys).
-  editor_->setContextMenuPolicy(Qt::NoContextMenu);
-  editor_->setAcceptDrops(false);
+  // Nothing is pasted past the key filter: the field's own context menu, a
+  // drop and a middle-button paste all type their text through it.
+  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor_, &QWidget::customContextMenuRequested, this, &EntryField::ShowContextMenu);
+  editor_->setAcceptDrops(true);
+  editor_->setDragEnabled(false);
   editor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   editor_->installEventFilter(this);
+  connect(editor_, &QLineEdit::textChanged, this, [this] { FitText(); });
   if (combo_ != nullptr) {
     combo_->installEventFilter(this);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -46,6 +67,15 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
     // A pick from the list is a change of input: leaving the field stores it.
     connect(combo_, &QComboBox::activated, this, [this](int) { RunReset(); });
   }
+}
+
+void EntryField::Detach() {
+  editor_->removeEventFilter(this);
+  if (combo_ != nullptr) {
+    combo_->removeEventFilter(this);
+  }
+  disconnect(control_, nullptr, this, nullptr);
+  disconnect(editor_, nullptr, this, nullptr);
 }
 
 void EntryField::FillList() {
@@ -118,7 +148,34 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
       if (watched == editor_ && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        // The middle button pastes the selection of the desktop, typed in.
+        if (event->type() == QEvent::MouseButtonRelease) {
+          control_->setFocus(Qt::MouseFocusReason);
+          TypeText(ClipboardText(QClipboard::Selection));
+        }
         return true;
+      }
+      break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      if (watched == editor_) {
+        return OnDrop(event);
+      }
+      break;
+    case QEvent::InputMethod: {
+      // What an input method composes goes in once committed, key by key.
+      const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+      if (!committed.isEmpty()) {
+        TypeText(committed);
+      }
+      return true;
+    }
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::FontChange:
+      if (watched == editor_ && !fitting_) {
+        FitText();
       }
       break;
     case QEvent::KeyPress: {
@@ -186,16 +243,21 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
     }
     return true;
   }
-  int code = 0;
-  if (key->matches(QKeySequence::Paste)) {
-    // Shift+Insert pastes as Ctrl+V does: a key like any other, which the
-    // numeric filters drop, so no text gets past them.
-    code = kPasteKey;
-  } else if (text.isEmpty()) {
-    return false;  // cursor and function keys move about the text as usual
-  } else {
-    code = text.at(0).unicode();
+  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
+    return false;  // copying changes nothing in the field
   }
+  if (key->matches(QKeySequence::Paste)) {
+    // Ctrl+V and Shift+Insert type the clipboard's text through the filter.
+    TypeText(ClipboardText(QClipboard::Clipboard));
+    return true;
+  }
+  if (text.isEmpty()) {
+    return false;  // cursor and function keys move about the text as usual
+  }
+  return OnCharacter(text.at(0).unicode(), nullptr);
+}
+
+bool EntryField::OnCharacter(int code, bool* dropped) {
   if (code == kEnter) {
     return true;
   }
@@ -216,10 +278,95 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
     RunReset();
   }
   if (passed == 0) {
-    ui_.Beep();
+    if (dropped != nullptr) {
+      *dropped = true;
+    } else {
+      ui_.Beep();
+    }
     return true;
   }
   return false;
+}
+
+void EntryField::TypeText(const QString& text) {
+  bool dropped = false;
+  for (const char32_t point : text.toUcs4()) {
+    if (point == U'\r' || point == U'\n' || point == U'\t') {
+      dropped = true;  // a line break would move on to the next control
+      continue;
+    }
+    const QString character = QString::fromUcs4(&point, 1);
+    if (!OnCharacter(static_cast<int>(point), &dropped)) {
+      editor_->insert(character);
+    }
+  }
+  if (dropped) {
+    ui_.Beep();
+  }
+}
+
+void EntryField::ShowContextMenu(const QPoint& where) {
+  QMenu menu(editor_);
+  menu.setObjectName("FieldMenu");
+  QAction* copy = menu.addAction(QStringLiteral("&Copy"), editor_, &QLineEdit::copy);
+  copy->setEnabled(editor_->hasSelectedText());
+  QAction* paste = menu.addAction(QStringLiteral("&Paste"), this, [this] {
+    control_->setFocus(Qt::PopupFocusReason);
+    TypeText(ClipboardText(QClipboard::Clipboard));
+  });
+  paste->setEnabled(!ClipboardText(QClipboard::Clipboard).isEmpty() && spec_.filter != KeyFilter::None);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Select &All"), editor_, &QLineEdit::selectAll);
+  menu.exec(editor_->mapToGlobal(where));
+}
+
+bool EntryField::OnDrop(QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (!drop->mimeData()->hasText() || spec_.filter == KeyFilter::None) {
+    drop->ignore();
+    return true;
+  }
+  // A dropped text is copied in, never moved out of where it came from.
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
+  if (event->type() == QEvent::Drop) {
+    control_->setFocus(Qt::OtherFocusReason);
+    TypeText(drop->mimeData()->text());
+  }
+  return true;
+}
+
+void EntryField::FitText() {
+  fitting_ = true;
+  // Back to the form's type, then smaller until the whole text fits: a
+  // figure scrolled in its box would show another number.
+  editor_->setFont(QFont());
+  const QString text = editor_->text().trimmed();
+  int room = editor_->contentsRect().width();
+  const QMargins margins = editor_->textMargins();
+  room -= margins.left() + margins.right();
+  if (editor_->hasFrame()) {
+    room -= 2 * editor_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, editor_);
+  }
+  room -= 6;  // the line edit's own margins and the cursor
+  QFont font = editor_->font();
+  const bool inPoints = font.pointSizeF() > 0;
+  double size = inPoints ? font.pointSizeF() : font.pixelSize();
+  const double smallest = inPoints ? kSmallestPointSize : kSmallestPointSize * 4 / 3;
+  bool shrunk = false;
+  while (room > 0 && QFontMetricsF(font).horizontalAdvance(text) > room && size > smallest) {
+    size = std::max(smallest, size - 0.5);
+    if (inPoints) {
+      font.setPointSizeF(size);
+    } else {
+      font.setPixelSize(static_cast<int>(size));
+    }
+    shrunk = true;
+  }
+  if (shrunk) {
+    editor_->setFont(font);
+  }
+  fitting_ = false;
 }
 
 void EntryField::OnFocusOut() {

@@ -7,6 +7,10 @@
 //    reset procedure; a key the filter drops beeps (and still empties it);
 //  - a minus sign, in fields that take one, starts a new negative number;
 //  - a pick from the list and the Delete key run the reset procedure;
+//  - every other way text comes in (the paste keys, the context menu's Paste,
+//    a middle click, a drop, an input method) is typed key by key through the
+//    same filter: "1,250.00" goes in as 1250.00, the comma dropped with a beep;
+//  - a figure wider than the field is shown in a smaller type, never scrolled;
 //  - leaving the field checks its upper limit, then stores the number read
 //    from the text as currency in its element of InputValues and shows it
 //    formatted again (LeaveField, the same rules zephora-cli types by).
@@ -55,6 +59,14 @@ class EntryField : public QObject {
   // Shows a text as it is (a load-time format, a value put in by a dialog).
   void ShowText(const QString& text);
   QString Text() const;
+  // Types `text` into the field as its keys would go in, one by one through
+  // the key filter and the first-keystroke reset; what the filter drops is
+  // left out, with one beep for the lot. Line breaks are dropped too.
+  void TypeText(const QString& text);
+
+  // Stops the protocol: a form going away detaches its fields first, so
+  // that the focus leaving them as the controls go runs nothing of it.
+  void Detach();
 
   QWidget* Control() const { return control_; }
   QLineEdit* Editor() const { return editor_; }
@@ -65,6 +77,14 @@ class EntryField : public QObject {
 
  private:
   bool OnKeyPress(QKeyEvent* key);
+  // One typed character: true when the protocol dealt with it (the caller
+  // must not enter it), false when it goes into the text as typed. A dropped
+  // key beeps unless `dropped` collects it.
+  bool OnCharacter(int code, bool* dropped);
+  void ShowContextMenu(const QPoint& where);
+  bool OnDrop(QEvent* event);
+  // Shows the whole text: a smaller type when it is wider than the field.
+  void FitText();
   void OnFocusOut();
   void RunReset();
   void EmptyField();
@@ -80,6 +100,7 @@ class EntryField : public QObject {
   ResetProcedure resetResults_;
   QPointer<QWidget> next_;
   bool leaving_ = false;
+  bool fitting_ = false;
 };
 
 }  // namespace zephora

@@ -1,11 +1,13 @@
 #include "widgets/calculator_form_widget.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <stdexcept>
 
 #include "printing/report_skeleton.hpp"
@@ -88,8 +90,75 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
   OnButtonClick(helpButton_, [this] { help_->Toggle(); });
   OnButtonClick(exitButton_, [this] { ExitToMenu(); });
 
-  if (lastField_ != nullptr) {
-    setTabOrder(lastField_, calcButton_);
+  SetUpKeyboard();
+}
+
+CalculatorForm::~CalculatorForm() {
+  // The screen's own part is gone: a field losing the focus as its control
+  // goes must not run the screen's reset.
+  for (auto& [name, entry] : fields_) {
+    entry->Detach();
+  }
+}
+
+void CalculatorForm::SetUpKeyboard() {
+  // The grid is one stop of the Tab chain: Tab leaves it rather than moving
+  // from cell to cell (the arrow keys do that).
+  grid_->setTabKeyNavigation(false);
+  // Tab runs down the fields to Calculate (where Enter goes too), along the
+  // buttons, through the screen's own controls and to the grid, and from
+  // there back to the first field.
+  QWidget* previous = nullptr;
+  const auto chain = [&previous, this](QWidget* next) {
+    if (next == nullptr || next->focusPolicy() == Qt::NoFocus) {
+      return;
+    }
+    if (previous != nullptr) {
+      setTabOrder(previous, next);
+    }
+    previous = next;
+  };
+  for (QWidget* field : fieldOrder_) {
+    chain(field);
+  }
+  for (QWidget* button :
+       {static_cast<QWidget*>(calcButton_), static_cast<QWidget*>(helpButton_), static_cast<QWidget*>(graphButton_),
+        static_cast<QWidget*>(printerButton_), static_cast<QWidget*>(exitButton_)}) {
+    chain(button);
+  }
+  for (QWidget* extra : extraControls_) {
+    chain(extra);
+  }
+  chain(grid_);
+  chain(help_);  // in the grid's place while it shows
+  // The screen opens with the focus in its first field.
+  if (firstField_ != nullptr) {
+    firstField_->setFocus(Qt::OtherFocusReason);
+  } else {
+    calcButton_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void CalculatorForm::showEvent(QShowEvent* event) {
+  FullScreenForm::showEvent(event);
+  // A screen shown again (back from the chart) keeps the control it had; a
+  // new one starts in its first field, never in the grid.
+  QWidget* focused = focusWidget();
+  if ((focused == nullptr || focused == grid_ || !focused->isVisible()) && firstField_ != nullptr &&
+      firstField_->isVisible()) {
+    focused = firstField_;
+  }
+  // Hiding the screen took the keyboard from it; a screen shown again while
+  // its window is still the active one gets no activation to hand it back.
+  if (focused != nullptr && QApplication::focusWidget() != focused) {
+    focused->setFocus(Qt::OtherFocusReason);
+    // Once the window system has shown it again.
+    QTimer::singleShot(0, this, [this] {
+      QWidget* again = focusWidget();
+      if (again != nullptr && isActiveWindow() && QApplication::focusWidget() != again) {
+        again->setFocus(Qt::ActiveWindowFocusReason);
+      }
+    });
   }
 }
 
@@ -128,12 +197,11 @@ void CalculatorForm::BuildFields(const std::vector<FormField>& fields) {
     }
     entry->ShowText(QString::fromStdString(calculator_.LoadTimeText(state_, *spec)));
     fields_[field.name] = entry;
-    if (lastField_ != nullptr) {
-      setTabOrder(lastField_, control);
-    } else {
+    if (firstField_ == nullptr) {
       firstField_ = control;
     }
     lastField_ = control;
+    fieldOrder_.push_back(control);
   }
 }
 
@@ -144,12 +212,13 @@ void CalculatorForm::BuildExtras(const std::vector<ExtraControl>& extras) {
         CaptionLabel(this, extra.caption, extra.place, extra.name);
         break;
       case ExtraKind::Button:
-        Button(this, FormButton{extra.name, extra.caption, extra.place});
+        extraControls_.push_back(Button(this, FormButton{extra.name, extra.caption, extra.place}));
         break;
       case ExtraKind::Option: {
         auto* option = new QRadioButton(QString::fromLatin1(extra.caption), this);
         option->setObjectName(extra.name);
         option->setGeometry(Place(extra.place));
+        extraControls_.push_back(option);
         break;
       }
     }

@@ -92,6 +92,9 @@ class CalculatorForm : public FullScreenForm {
   // holds it in a base listed before the form: see CalculatorOwner).
   CalculatorForm(Calculator& calculator, const CalculatorFormDeclaration& declaration, SessionState& state,
                  UiServices& ui, ScreenHost& host, QWidget* parent = nullptr);
+  ~CalculatorForm() override;
+  CalculatorForm(const CalculatorForm&) = delete;
+  CalculatorForm& operator=(const CalculatorForm&) = delete;
 
   // The reset procedure every changed input runs: forget the results shown.
   // The standard one closes the Quick Help panel, has the calculator forget
@@ -126,11 +129,16 @@ class CalculatorForm : public FullScreenForm {
   // with its label; a field it no longer declares is hidden with its label.
   void FollowFieldsOfMode();
 
+  // The screen starts in its first field whenever it shows without a
+  // control of its own holding the focus.
+  void showEvent(QShowEvent* event) override;
+
   SessionState& state_;
   UiServices& ui_;
   ScreenHost& host_;
 
  private:
+  void SetUpKeyboard();
   void BuildStrip(const ButtonStrip& strip);
   void BuildFields(const std::vector<FormField>& fields);
   void BuildExtras(const std::vector<ExtraControl>& extras);
@@ -141,6 +149,8 @@ class CalculatorForm : public FullScreenForm {
   std::map<std::string, QLabel*> labels_;
   QWidget* firstField_ = nullptr;
   QWidget* lastField_ = nullptr;
+  std::vector<QWidget*> fieldOrder_;
+  std::vector<QWidget*> extraControls_;
   ResultGridWidget* grid_ = nullptr;
   QuickHelpPanel* help_ = nullptr;
   QPushButton* exitButton_ = nullptr;

@@ -1,7 +1,12 @@
 // Forms are laid out in twips, as the program's layout tables give them:
-// 1440 twips to the inch, 15 twips to a pixel at 96 dpi.
+// 1440 twips to the inch, 15 twips to a pixel at 96 dpi and 100 %. The
+// display's logical DPI and the zoom scale that by one factor; Qt turns the
+// result into device pixels with the screen's device-pixel ratio.
 #pragma once
 
+#include <cmath>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QRect>
@@ -9,8 +14,22 @@
 
 namespace zephora {
 
+// Pixels a twip takes beyond 1/15: the display's logical DPI over 96, times
+// the zoom. 1 at 96 dpi and 100 %.
+inline double& TwipScaleSetting() {
+  static double scale = 1.0;
+  return scale;
+}
+inline double TwipScale() { return TwipScaleSetting(); }
+
 // Twips to device-independent pixels (Qt scales those to the screen itself).
-constexpr int Twips(int twips) { return (twips + 7) / 15; }
+inline int Twips(int twips) {
+  const double scale = TwipScale();
+  if (scale == 1.0) {
+    return (twips + 7) / 15;
+  }
+  return static_cast<int>(std::lround(twips * scale / 15.0));
+}
 inline QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
@@ -47,6 +66,22 @@ class FullScreenForm : public ClosedByItsOwnButtons<QWidget> {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setGeometry(FullScreenGeometry());
     setFixedSize(FullScreenGeometry().size());
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = ClosedByItsOwnButtons<QWidget>::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+      // The control that had the keyboard has it again when the screen is
+      // active again (back from a dialog, a message box or the chart), also
+      // where the window system activates the window without its focus.
+      QWidget* focused = focusWidget();
+      if (focused != nullptr && focused->isVisible() && focused->isEnabled() &&
+          QApplication::focusWidget() != focused) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+      }
+    }
+    return handled;
   }
 };
 

@@ -1,7 +1,12 @@
 #include "widgets/quick_help_widget.hpp"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <vector>
 
 #include "widgets/colours_qt.hpp"
 
@@ -9,6 +14,44 @@ namespace zephora {
 namespace {
 const QString kOpenCaption = QStringLiteral("Quick &Help");
 const QString kCloseCaption = QStringLiteral("Close &Help");
+
+// The length in lines of the worked examples of a help text: the shortest
+// period whose pattern of written and empty lines repeats, at least twice,
+// over (nearly) the longest such stretch of the text. The values' own pitch
+// repeats over a much shorter stretch; a multiple of the examples' length
+// over no longer one. 0 when nothing repeats.
+int ExampleLength(const QTextDocument& document) {
+  std::vector<bool> written;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    written.push_back(!block.text().trimmed().isEmpty());
+  }
+  const int lines = static_cast<int>(written.size());
+  std::vector<int> stretch(static_cast<std::size_t>(lines / 2 + 1), 0);
+  int longest = 0;
+  for (int period = 2; 2 * period <= lines; ++period) {
+    for (int start = 0; start + 2 * period <= lines; ++start) {
+      if (!written[static_cast<std::size_t>(start)]) {
+        continue;  // a stretch starts at a written line
+      }
+      int same = 0;
+      while (start + same + period < lines && written[static_cast<std::size_t>(start + same)] ==
+                                                  written[static_cast<std::size_t>(start + same + period)]) {
+        ++same;
+      }
+      if (same >= period) {
+        stretch[static_cast<std::size_t>(period)] = std::max(stretch[static_cast<std::size_t>(period)], same + period);
+      }
+    }
+    longest = std::max(longest, stretch[static_cast<std::size_t>(period)]);
+  }
+  for (int period = 2; period < static_cast<int>(stretch.size()); ++period) {
+    if (longest > 0 && stretch[static_cast<std::size_t>(period)] * 10 >= longest * 9) {
+      return period;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 QuickHelpPanel::QuickHelpPanel(QWidget* parent, SessionState& state, UiServices& ui)
@@ -19,6 +62,12 @@ QuickHelpPanel::QuickHelpPanel(QWidget* parent, SessionState& state, UiServices&
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setContextMenuPolicy(Qt::NoContextMenu);
+  setTabChangesFocus(true);
+  // The text's margin above its first line stays put while it scrolls, so a
+  // line scrolled to the top stands where the first line stood.
+  const int margin = static_cast<int>(document()->documentMargin());
+  document()->setDocumentMargin(0);
+  setViewportMargins(margin, margin, margin, margin);
   Paint(*this, QPalette::Base, kCyan);
   Paint(*this, QPalette::Text, Qt::black);
   hide();
@@ -70,11 +119,36 @@ void QuickHelpPanel::keyPressEvent(QKeyEvent* event) {
     }
     return;
   }
+  if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+    Page(event->key() == Qt::Key_PageDown ? 1 : -1);
+    return;
+  }
   if (!event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
     ui_.Beep();  // the panel is not edited
     return;
   }
   QPlainTextEdit::keyPressEvent(event);  // page keys and arrows scroll
+}
+
+void QuickHelpPanel::Page(int direction) {
+  QScrollBar& bar = *verticalScrollBar();
+  const int period = ExampleLength(*document());
+  if (period == 0) {
+    bar.triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+    return;
+  }
+  // The first example stands level with the fields with the text at its
+  // top; the others do with the text moved up by whole examples.
+  const int top = firstVisibleBlock().blockNumber();
+  const int target =
+      direction > 0 ? (top / period + 1) * period : std::max(0, ((top + period - 1) / period - 1) * period);
+  const QTextBlock block = document()->findBlockByNumber(target);
+  if (!block.isValid()) {
+    bar.setValue(bar.maximum());
+    return;
+  }
+  bar.setValue(std::min(block.firstLineNumber(), bar.maximum()));
+  setTextCursor(cursorForPosition(QPoint(0, 0)));
 }
 
 void StandardResetResults(SessionState& state, QuickHelpPanel& help, const std::function<void()>& clearGrid) {

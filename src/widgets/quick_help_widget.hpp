@@ -47,6 +47,11 @@ class QuickHelpPanel : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Page Down and Page Up move by whole worked examples, so that each value
+  // stays level with its entry field; where the text has no examples, by
+  // whole lines of the panel.
+  void Page(int direction);
+
   SessionState& state_;
   UiServices& ui_;
   Parts parts_{};

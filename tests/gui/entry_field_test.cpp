@@ -140,12 +140,12 @@ TEST_F(EntryFieldTest, WithoutAResetProcedureTheFieldSetsEditFlagItself) {
   EXPECT_EQ(box->text(), "           8.00%");
 }
 
-TEST_F(EntryFieldTest, PastingIsADroppedKeyToo) {
-  // Shift+Insert and Ctrl+V would put text into the field past the key
-  // filter, and into a formatted field without the first keystroke's reset.
+TEST_F(EntryFieldTest, PastingTypesTheClipboardThroughTheKeyFilter) {
+  // Shift+Insert and Ctrl+V type the clipboard's text key by key: the filter
+  // drops what it refuses (one beep for the lot) and a formatted field is
+  // emptied first, with its reset, as by any key.
   Attach({"InTerm", 4, FieldKind::Count, "###", 17, KeyFilter::Digit, false, std::nullopt, "Other", {}});
   state.InputValues[4] = Currency(25);
-  field->ShowStoredValue();
   QApplication::clipboard()->setText("-7x");
   for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
     SCOPED_TRACE(modifier == Qt::ShiftModifier ? "Shift+Insert" : "Ctrl+V");
@@ -154,16 +154,24 @@ TEST_F(EntryFieldTest, PastingIsADroppedKeyToo) {
     state.EditFlag = 0;
     field->ShowStoredValue();
     QTest::keyClick(box, modifier == Qt::ShiftModifier ? Qt::Key_Insert : Qt::Key_V, modifier);
-    EXPECT_EQ(box->text(), "");  // the formatted field is emptied, as by any key
+    EXPECT_EQ(box->text(), "7");
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(ui.beeps(), 1);
-    QTest::keyClicks(box, "7");
     QTest::keyClick(box, modifier == Qt::ShiftModifier ? Qt::Key_Insert : Qt::Key_V, modifier);
-    EXPECT_EQ(box->text(), "7");
+    EXPECT_EQ(box->text(), "77");
     EXPECT_EQ(ui.beeps(), 2);
   }
   Leave();
-  EXPECT_EQ(state.InputValues[4], Currency(7));
+  EXPECT_EQ(state.InputValues[4], Currency(77));
+}
+
+TEST_F(EntryFieldTest, AFieldThatTakesNoTypingTakesNoPasteEither) {
+  Attach({"MFrequency", 3, FieldKind::Count, "###", 16, KeyFilter::None, false, std::nullopt, "Other", {}});
+  box->setText("12");
+  QApplication::clipboard()->setText("34");
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), "");
+  EXPECT_EQ(ui.beeps(), 1);
 }
 
 TEST_F(EntryFieldTest, ALimitChangedAtRunTimeApplies) {

@@ -1,0 +1,282 @@
+#include "widgets/zoom_qt.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QTableView>
+#include <QVariant>
+#include <QWidget>
+
+#include "storage/display_preferences.hpp"
+#include "widgets/forms_qt.hpp"
+#include "widgets/grid_widget.hpp"
+
+namespace zephora {
+namespace {
+
+// What each window and control remembers of its 100 % self.
+constexpr const char* kPlacesAt = "zephoraPlacesAtZoom";  // the zoom its places stand at
+constexpr const char* kTypeAt = "zephoraTypeAtZoom";      // the zoom its type stands at
+constexpr const char* kBasePlace = "zephoraBasePlace";    // its place at 100 %
+constexpr const char* kBaseMinimum = "zephoraBaseMinimum";
+constexpr const char* kBaseMaximum = "zephoraBaseMaximum";
+constexpr const char* kBaseType = "zephoraBaseType";  // its type's size at 100 %
+
+// A full-size screen in its place, in twips: left 60, top 345, 9480 x 6360.
+constexpr double kFormRightTwips = 60 + 9480;
+constexpr double kFormBottomTwips = 345 + 6360;
+// Room a window manager's frame and title bar take round a window.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
+int& Percent() {
+  static int percent = kSmallestZoomPercent;
+  return percent;
+}
+double& DisplayScale() {
+  static double scale = 1.0;
+  return scale;
+}
+
+// Where a full-size screen stands at a zoom.
+QRect FullScreenPlaceAt(int percent) {
+  const double scale = DisplayScale() * percent / 100.0;
+  const auto pixels = [scale](int twips) {
+    return scale == 1.0 ? (twips + 7) / 15 : static_cast<int>(std::lround(twips * scale / 15.0));
+  };
+  return QRect(pixels(60), pixels(345), pixels(9480), pixels(6360));
+}
+
+void ApplyTwipScale() { TwipScaleSetting() = DisplayScale() * Percent() / 100.0; }
+
+int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixels * factor)); }
+QRect Scaled(const QRect& rect, double factor) {
+  return QRect(Scaled(rect.left(), factor), Scaled(rect.top(), factor), Scaled(rect.width(), factor),
+               Scaled(rect.height(), factor));
+}
+QSize ScaledSize(const QSize& size, double factor) {
+  const auto one = [factor](int length) {
+    return length >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : std::min(QWIDGETSIZE_MAX, Scaled(length, factor));
+  };
+  return QSize(one(size.width()), one(size.height()));
+}
+
+// A window or plain panel whose controls the program places itself.
+bool PlacesItsControls(const QWidget& widget) {
+  if (widget.layout() != nullptr) {
+    return false;
+  }
+  if (widget.isWindow()) {
+    return !widget.inherits("QAbstractScrollArea");  // a help window lays out its own insides
+  }
+  const char* kind = widget.metaObject()->className();
+  return qstrcmp(kind, "QWidget") == 0 || qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QGroupBox") == 0;
+}
+
+// Its place and its fixed size at `to` percent, from its 100 % self.
+void Replace(QWidget& widget, int from, int to, bool move) {
+  const double down = 100.0 / from;
+  if (!widget.property(kBasePlace).isValid()) {
+    widget.setProperty(kBasePlace, Scaled(widget.geometry(), down));
+    widget.setProperty(kBaseMinimum, ScaledSize(widget.minimumSize(), down));
+    widget.setProperty(kBaseMaximum, ScaledSize(widget.maximumSize(), down));
+  }
+  const double up = to / 100.0;
+  const QRect place = Scaled(widget.property(kBasePlace).toRect(), up);
+  widget.setMinimumSize(ScaledSize(widget.property(kBaseMinimum).toSize(), up));
+  widget.setMaximumSize(ScaledSize(widget.property(kBaseMaximum).toSize(), up));
+  if (move) {
+    widget.setGeometry(place);
+  } else {
+    widget.resize(place.size());
+  }
+}
+
+void ReplaceControls(QWidget& container, int from, int to) {
+  for (QObject* child : container.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow()) {
+      continue;
+    }
+    Replace(*widget, from, to, true);
+    if (PlacesItsControls(*widget)) {
+      ReplaceControls(*widget, from, to);
+    }
+  }
+}
+
+void Retype(QWidget& widget, int from, int to) {
+  if (!widget.testAttribute(Qt::WA_SetFont) && !widget.isWindow()) {
+    return;  // it takes its type from the window
+  }
+  QFont font = widget.font();
+  const bool points = font.pointSizeF() > 0;
+  if (!widget.property(kBaseType).isValid()) {
+    const double size = points ? font.pointSizeF() : font.pixelSize();
+    widget.setProperty(kBaseType, size * 100.0 / from);
+  }
+  const double size = widget.property(kBaseType).toDouble() * to / 100.0;
+  if (points) {
+    font.setPointSizeF(size);
+  } else {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  }
+  widget.setFont(font);
+}
+
+bool IsProgramWindow(const QWidget& widget) {
+  const Qt::WindowType type = widget.windowType();
+  return widget.isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop &&
+         type != Qt::SplashScreen;
+}
+
+void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
+  const int to = Percent();
+  if (placesAt != to) {
+    const bool fixed = window.minimumSize() == window.maximumSize();
+    if (PlacesItsControls(window)) {
+      // A fixed-size screen, and the backdrop in a full-size screen's place,
+      // grow from their place on the display; a window with a layout of its
+      // own finds its size from its controls' type.
+      if (fixed || window.property(kBasePlace).isValid() || window.geometry() == FullScreenPlaceAt(placesAt)) {
+        Replace(window, placesAt, to, true);
+      }
+      ReplaceControls(window, placesAt, to);
+    }
+  }
+  if (typeAt != to) {
+    Retype(window, typeAt, to);
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+      if (!widget->isWindow()) {
+        Retype(*widget, typeAt, to);
+      }
+    }
+  }
+  // The grid's columns and rows, in twips, at the new scale.
+  for (QTableView* table : window.findChildren<QTableView*>()) {
+    auto* grid = dynamic_cast<ResultGridWidget*>(table);
+    if (grid == nullptr) {
+      continue;
+    }
+    for (int c = 0; c < grid->Columns(); ++c) {
+      grid->SetColumnWidthTwips(c, grid->ColumnWidthTwips(c));
+    }
+    grid->SetRowHeightTwips(0, grid->RowHeightTwips(0));
+    grid->SetRowHeightTwips(1, grid->RowHeightTwips(1));
+  }
+  window.setProperty(kPlacesAt, to);
+  window.setProperty(kTypeAt, to);
+}
+
+}  // namespace
+
+void SetDisplayScale(double scale) {
+  DisplayScale() = scale > 0 ? scale : 1.0;
+  ApplyTwipScale();
+}
+
+double DisplayScaleOf(const QScreen& screen) { return screen.logicalDotsPerInch() / 96.0; }
+
+int ZoomPercent() { return Percent(); }
+
+int ZoomStep(int percent, int direction) {
+  // Off-step zooms (a fit) go to the next step in that direction.
+  int step = direction > 0 ? (percent / kZoomStepPercent + 1) * kZoomStepPercent
+                           : ((percent + kZoomStepPercent - 1) / kZoomStepPercent - 1) * kZoomStepPercent;
+  return std::clamp(step, kSmallestZoomPercent, kLargestZoomPercent);
+}
+
+int FitZoomPercent(QSize room, double displayScale) {
+  const double scaleAcross = (room.width() - kFrameWidth) * 15.0 / kFormRightTwips;
+  const double scaleDown = (room.height() - kFrameHeight) * 15.0 / kFormBottomTwips;
+  const double scale = std::min(scaleAcross, scaleDown) / (displayScale > 0 ? displayScale : 1.0);
+  const int percent = static_cast<int>(std::floor(scale * 100.0 + 1e-9));
+  return std::clamp(percent, kSmallestZoomPercent, kLargestZoomPercent);
+}
+
+void SetZoomPercent(int percent) {
+  percent = std::clamp(percent, kSmallestZoomPercent, kLargestZoomPercent);
+  const int before = Percent();
+  if (percent == before) {
+    return;
+  }
+  // Windows not yet zoomed were built at the zoom before.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (IsProgramWindow(*window) && !window->property(kPlacesAt).isValid()) {
+      window->setProperty(kPlacesAt, before);
+      window->setProperty(kTypeAt, kSmallestZoomPercent);
+    }
+  }
+  Percent() = percent;
+  ApplyTwipScale();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (IsProgramWindow(*window)) {
+      ZoomWindow(*window);
+    }
+  }
+}
+
+void ZoomWindow(QWidget& window) {
+  const QVariant placesAt = window.property(kPlacesAt);
+  const QVariant typeAt = window.property(kTypeAt);
+  // A window never zoomed was built at the zoom in force, its type at 100 %.
+  ZoomWindowFrom(window, placesAt.isValid() ? placesAt.toInt() : Percent(),
+                 typeAt.isValid() ? typeAt.toInt() : kSmallestZoomPercent);
+}
+
+ZoomKeys::ZoomKeys(std::function<void(int)> changed, QObject* parent) : QObject(parent), changed_(std::move(changed)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+ZoomKeys::~ZoomKeys() {
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
+}
+
+bool ZoomKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (IsProgramWindow(*widget) && widget->property(kTypeAt).toInt() != Percent()) {
+      ZoomWindow(*widget);
+    }
+  } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods == Qt::ControlModifier) {
+      int percent = 0;
+      switch (key->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+          percent = ZoomStep(Percent(), 1);
+          break;
+        case Qt::Key_Minus:
+          percent = ZoomStep(Percent(), -1);
+          break;
+        case Qt::Key_0:
+          percent = kSmallestZoomPercent;
+          break;
+        default:
+          break;
+      }
+      if (percent != 0) {
+        if (event->type() == QEvent::ShortcutOverride) {
+          event->accept();  // the key is the zoom's, not a field's
+          return true;
+        }
+        SetZoomPercent(percent);
+        if (changed_) {
+          changed_(percent);
+        }
+        return true;
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zephora

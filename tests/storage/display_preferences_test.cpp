@@ -1,0 +1,83 @@
+// The display preferences: the zoom as typed on the command line and as kept
+// between runs, apart from the settings file.
+#include "storage/display_preferences.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zephora {
+namespace {
+
+TEST(ZoomChoice, ReadsAPercentageOrFit) {
+  struct Case {
+    const char* text;
+    std::optional<ZoomChoice> choice;
+  };
+  const Case cases[] = {
+      {"200", ZoomChoice{false, 200}},
+      {"100", ZoomChoice{false, 100}},
+      {"300", ZoomChoice{false, 300}},
+      {"150%", ZoomChoice{false, 150}},
+      {" 125 ", ZoomChoice{false, 125}},
+      {"fit", ZoomChoice{true, 100}},
+      {"99", std::nullopt},
+      {"301", std::nullopt},
+      {"0", std::nullopt},
+      {"-200", std::nullopt},
+      {"150.5", std::nullopt},
+      {"2e2", std::nullopt},
+      {"", std::nullopt},
+      {"%", std::nullopt},
+      {"FIT", std::nullopt},
+      {"200%%", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadZoomChoice(c.text), c.choice) << '"' << c.text << '"';
+  }
+}
+
+class DisplayPreferencesFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("zephora-display-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    file = folder / kDisplayPreferencesFileName;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Contents() const {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::filesystem::path folder;
+  std::filesystem::path file;
+};
+
+TEST_F(DisplayPreferencesFile, KeepsTheZoomForTheNextRun) {
+  EXPECT_EQ(ReadDisplayPreferences(file), std::nullopt);  // no file yet
+  ASSERT_TRUE(WriteDisplayPreferences(ZoomChoice{false, 175}, file));
+  EXPECT_EQ(Contents(), "zoom=175\n");
+  EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{false, 175}));
+  ASSERT_TRUE(WriteDisplayPreferences(ZoomChoice{true, 100}, file));
+  EXPECT_EQ(Contents(), "zoom=fit\n");
+  EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{true, 100}));
+}
+
+TEST_F(DisplayPreferencesFile, AFileThatNamesNoUsableZoomGivesNone) {
+  for (const char* contents : {"", "zoom=\n", "zoom=1000\n", "size=200\n", "\x01\x02garbage"}) {
+    std::ofstream(file, std::ios::binary) << contents;
+    EXPECT_EQ(ReadDisplayPreferences(file), std::nullopt) << contents;
+  }
+  std::ofstream(file, std::ios::binary) << "# display\r\nzoom=250\r\n";
+  EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{false, 250}));
+}
+
+}  // namespace
+}  // namespace zephora
