@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "app/main_menu_screen.hpp"
 #include "app/navigator_qt.hpp"
