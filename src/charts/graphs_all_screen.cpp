@@ -1,11 +1,9 @@
 #include "charts/graphs_all_screen.hpp"
 
 #include <QBuffer>
-#include <QFrame>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QVBoxLayout>
 #include <filesystem>
 
 #include "desktop/print_pages_qt.hpp"
@@ -36,18 +34,9 @@ GraphsAllScreen::GraphsAllScreen(SessionState& state, UiServices& ui, ScreenHost
   setObjectName("GraphsAll");
   setWindowTitle("Graphs");
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  chart_ = new ChartWidget(this);
-  chart_->setObjectName("Graph1");
-  layout->addWidget(chart_, 1);
-
-  auto* strip = new QFrame(this);
-  strip->setObjectName("ButtonStrip");
-  strip->setFrameStyle(QFrame::Box | QFrame::Plain);
-  strip->setFixedHeight(Twips(615));
-  layout->addWidget(strip);
+  const ChartScreenBody body = LayOutChartScreen(*this);
+  chart_ = body.chart;
+  QWidget* strip = body.buttonStrip;
   exitButton_ = MakeButton(strip, "ExitBut", "E&xit to Menu", 240);
   printerButton_ = MakeButton(strip, "Ptr", "&To Printer", 2535);
   button2D_ = MakeButton(strip, "Sav2D", "Show Graph in &2D", 4830);

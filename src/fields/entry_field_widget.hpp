@@ -39,8 +39,8 @@ class EntryField : public QObject {
  public:
   using ResetProcedure = std::function<void()>;
 
-  // `control` is a QLineEdit or an editable QComboBox whose objectName the
-  // spec names. `resetResults` is the screen's reset procedure; without one
+  // `control` is a QLineEdit or an editable QComboBox whose objectName is
+  // the field's name in `spec`. `resetResults` is the screen's reset procedure; without one
   // the field sets EditFlag to 1 itself on the first keystroke.
   EntryField(QWidget* control, FieldSpec spec, SessionState& state, UiServices& ui, ResetProcedure resetResults);
 

@@ -1,8 +1,6 @@
 #include "trend/trend_graph_screen.hpp"
 
-#include <QFrame>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <exception>
 
 #include "desktop/print_pages_qt.hpp"
@@ -32,18 +30,9 @@ TrendGraphScreen::TrendGraphScreen(SessionState& state, UiServices& ui, ScreenHo
   setObjectName("TrendGraph");
   setWindowTitle("Graphs");
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  chart_ = new ChartWidget(this);
-  chart_->setObjectName("Graph1");
-  layout->addWidget(chart_, 1);
-
-  auto* strip = new QFrame(this);
-  strip->setObjectName("ButtonStrip");
-  strip->setFrameStyle(QFrame::Box | QFrame::Plain);
-  strip->setFixedHeight(Twips(615));
-  layout->addWidget(strip);
+  const ChartScreenBody body = LayOutChartScreen(*this);
+  chart_ = body.chart;
+  QWidget* strip = body.buttonStrip;
   exitButton_ = MakeButton(strip, "ExitBut", "E&xit", 0);
   printerButton_ = MakeButton(strip, "Ptr", "To &Printer", 1);
   backButton_ = MakeButton(strip, "Prev", "&Back", 2);

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QGraphicsLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "base/format.hpp"
+#include "widgets/forms_qt.hpp"
 
 namespace zephora {
 
@@ -544,6 +546,21 @@ void ChartWidget::Rebuild() {
   }
   overlay.series = series;
   view_->SetOverlay(std::move(overlay));
+}
+
+ChartScreenBody LayOutChartScreen(QWidget& screen) {
+  auto* layout = new QVBoxLayout(&screen);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* chart = new ChartWidget(&screen);
+  chart->setObjectName("Graph1");
+  layout->addWidget(chart, 1);
+  auto* strip = new QFrame(&screen);
+  strip->setObjectName("ButtonStrip");
+  strip->setFrameStyle(QFrame::Box | QFrame::Plain);
+  strip->setFixedHeight(Twips(615));
+  layout->addWidget(strip);
+  return {chart, strip};
 }
 
 }  // namespace zephora

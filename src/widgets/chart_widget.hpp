@@ -103,4 +103,12 @@ class ChartWidget : public QWidget {
   bool printLook_ = false;
 };
 
+// A chart screen's body: the chart "Graph1" filling the screen above a boxed
+// strip "ButtonStrip" 615 twips high that holds the screen's buttons.
+struct ChartScreenBody {
+  ChartWidget* chart;
+  QWidget* buttonStrip;
+};
+ChartScreenBody LayOutChartScreen(QWidget& screen);
+
 }  // namespace zephora
