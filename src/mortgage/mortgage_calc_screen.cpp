@@ -171,7 +171,8 @@ QComboBox* MortgageCalcScreen::ListOnlyBox(const char* name, const FieldSpec& sp
 }
 
 void MortgageCalcScreen::PickFromList(QComboBox* box) {
-  const FieldSpec& spec = SpecOf(calculator.Fields(state_), box->objectName().toStdString());
+  const std::vector<FieldSpec> specs = calculator.Fields(state_);
+  const FieldSpec& spec = SpecOf(specs, box->objectName().toStdString());
   ResetResults();
   spec.store(state_, box->currentText().toStdString(), true);
   // The pick changed no entry field: each field still shows what it stores.

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ class GrowthAccessibilityTest : public testing::CalculatorScreenTest<GrowthScree
     QTest::qWait(400);  // the press is animated: the click follows a moment later
   }
 };
+
+// An interface Qt handed over: its destructor is Qt's to call, through the
+// accessibility cache.
+struct ReleaseInterface {
+  void operator()(QAccessibleInterface* item) const {
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(item));
+  }
+};
+using OwnedInterface = std::unique_ptr<QAccessibleInterface, ReleaseInterface>;
+
+std::vector<OwnedInterface> Owned(const QList<QAccessibleInterface*>& interfaces) {
+  std::vector<OwnedInterface> owned;
+  for (QAccessibleInterface* item : interfaces) {
+    owned.emplace_back(item);
+  }
+  return owned;
+}
 
 TEST_F(GrowthAccessibilityTest, FieldsAndButtonsAreNamedAsTheyRead) {
   Open();
@@ -98,12 +116,13 @@ TEST_F(GrowthAccessibilityTest, CalculatePressedAndTheGridReadWithItsHeaders) {
     EXPECT_EQ(Name(cell), figures[static_cast<std::size_t>(column)]) << column;
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
-    const auto columnHeaders = place->columnHeaderCells();
-    ASSERT_EQ(columnHeaders.size(), 1);
-    EXPECT_EQ(Name(columnHeaders.front()), headings[static_cast<std::size_t>(column)]) << column;
-    const auto rowHeaders = place->rowHeaderCells();
-    ASSERT_EQ(rowHeaders.size(), 1);
-    EXPECT_EQ(Name(rowHeaders.front()), "XYZ mutual fund.");
+    // Qt hands the header cells to the caller, who deletes them.
+    const auto columnHeaders = Owned(place->columnHeaderCells());
+    ASSERT_EQ(columnHeaders.size(), 1u);
+    EXPECT_EQ(Name(columnHeaders.front().get()), headings[static_cast<std::size_t>(column)]) << column;
+    const auto rowHeaders = Owned(place->rowHeaderCells());
+    ASSERT_EQ(rowHeaders.size(), 1u);
+    EXPECT_EQ(Name(rowHeaders.front().get()), "XYZ mutual fund.");
   }
 }
 
