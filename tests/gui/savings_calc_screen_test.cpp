@@ -28,49 +28,15 @@ using testing::RecordingHost;
 
 Currency C(const char* text) { return *ReadCurrency(text); }
 
-class SavingsScreenTest : public ::testing::Test {
+class SavingsScreenTest : public testing::CalculatorScreenTest<SavingsCalcScreen> {
  protected:
+  // The planner opens in planning (1) or comparisons (2).
   void Open(Int16 mode, const char* symbol = "$") {
     state.ScreenMode = mode;
-    state.CurrencySymbol = symbol;
-    screen = std::make_unique<SavingsCalcScreen>(state, ui, host);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-  }
-  QComboBox& Combo(const char* name) { return *screen->findChild<QComboBox*>(name); }
-  QLineEdit& Editor(const char* name) { return *Combo(name).lineEdit(); }
-  QPushButton& Button(const char* name) { return *screen->findChild<QPushButton*>(name); }
-  void Focus(const char* name) {
-    Combo(name).setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-  }
-  void Type(const char* name, const char* keys) {
-    Focus(name);
-    QTest::keyClicks(QApplication::focusWidget(), keys);
+    CalculatorScreenTest::Open(symbol);
   }
   // Leaving a field: the focus goes to the Calculate button.
-  void Leave() {
-    Button("SCalc").setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void Click(const char* name) { QTest::mouseClick(&Button(name), Qt::LeftButton); }
-  QString Cell(int row, int column) { return screen->Grid().Text(row, column); }
-  bool GridHasData() {
-    for (int r = 1; r < screen->Grid().Rows(); ++r) {
-      for (int c = 0; c < screen->Grid().Columns(); ++c) {
-        if (!Cell(r, c).isEmpty()) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-
-  SessionState state;
-  ScriptedUi ui;
-  RecordingHost host;
-  std::unique_ptr<SavingsCalcScreen> screen;
+  void Leave() { CalculatorScreenTest::Leave("SCalc"); }
 };
 
 TEST_F(SavingsScreenTest, OpensWithTheDefaultsAndTheGridOfItsMode) {
