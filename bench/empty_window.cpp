@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -18,6 +20,11 @@ class EmptyWindow : public QWidget {
       painted_ = true;
       QTimer::singleShot(0, this, [] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak-memory-kb %ld\ncpu-us %ld\n", usage.ru_maxrss,
+                    (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec +
+                        usage.ru_stime.tv_usec);
         std::printf("first-paint-ns %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);

@@ -20,25 +20,26 @@ if [ -z "${ZEPHORA_BENCH_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$runs"
 fi
 
-# Prints "<microseconds to first paint> <CPU milliseconds of the whole run>".
-# The CPU time (user + system, the run ends right after the first paint) is
-# far less disturbed by other work on the machine than the wall-clock time.
-cpu_file="$(mktemp)"
+# Prints "<microseconds to first paint> <CPU milliseconds to first paint>
+# <peak memory in kB at the first paint>". The CPU time (user + system, from
+# the start of the process, as the process itself reads it at its first
+# paint) is far less disturbed by other work on the machine than the
+# wall-clock time.
 out_file="$(mktemp)"
-TIMEFORMAT='%3U %3S'
 time_one() {
   local start painted
   start=$(date +%s%N)
-  { time "$@" >"$out_file" 2>/dev/null; } 2>"$cpu_file"
+  "$@" >"$out_file" 2>/dev/null
   painted=$(awk '/^first-paint-ns/ {print $2}' "$out_file")
   if [ -z "$painted" ]; then
     echo "bench: $1 reported no first paint" >&2
     exit 1
   fi
-  echo "$(((painted - start) / 1000)) $(awk '{printf "%d", ($1 + $2) * 1000}' "$cpu_file")"
+  echo "$(((painted - start) / 1000)) $(awk '/^cpu-us/ {printf "%.1f", $2 / 1000}' "$out_file")" \
+    "$(awk '/^peak-memory-kb/ {print $2}' "$out_file")"
 }
 
-# Median of one column ($1: 1 wall, 2 CPU), divided by $2.
+# Median of one column ($1: 1 wall, 2 CPU, 3 memory), divided by $2.
 median() {
   awk -v c="$1" '{print $c}' | sort -n |
     awk -v d="$2" '{v[NR] = $1} END {m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / d}'
@@ -58,10 +59,13 @@ empty_ms=$(printf '%s\n' "${empty[@]}" | median 1 1000)
 program_ms=$(printf '%s\n' "${program[@]}" | median 1 1000)
 empty_cpu=$(printf '%s\n' "${empty[@]}" | median 2 1)
 program_cpu=$(printf '%s\n' "${program[@]}" | median 2 1)
+empty_mb=$(printf '%s\n' "${empty[@]}" | median 3 1024)
+program_mb=$(printf '%s\n' "${program[@]}" | median 3 1024)
 echo "runs: $runs each, medians; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "                       start to first paint   CPU time of the run"
-printf "empty Qt window:       %8s ms            %8s ms\n" "$empty_ms" "$empty_cpu"
-printf "Zephora main menu:     %8s ms            %8s ms\n" "$program_ms" "$program_cpu"
-awk -v p="$program_ms" -v e="$empty_ms" -v pc="$program_cpu" -v ec="$empty_cpu" \
-  'BEGIN {printf "ratio:                 %8.2f               %8.2f     (target: at most 1.30)\n", p / e, pc / ec}'
-rm -f "$cpu_file" "$out_file"
+echo "                       start to first paint   CPU to first paint    peak memory"
+printf "empty Qt window:       %8s ms            %8s ms           %6s MB\n" "$empty_ms" "$empty_cpu" "$empty_mb"
+printf "Zephora main menu:     %8s ms            %8s ms           %6s MB\n" "$program_ms" "$program_cpu" "$program_mb"
+awk -v p="$program_ms" -v e="$empty_ms" -v pc="$program_cpu" -v ec="$empty_cpu" -v pm="$program_mb" -v em="$empty_mb" \
+  'BEGIN {printf "ratio / difference:    %8.2f               %8.2f            %+6.1f MB\n", p / e, pc / ec, pm - em
+          print "target:                    1.15                   1.15              +5.0 MB"}'
+rm -f "$out_file"

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -80,6 +82,11 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
   new FirstPaintWatch(menu, keeper.get(), [&navigator, &state, &ui, &menu, screenshot, probe, keeperPtr] {
     if (probe) {
       const auto now = std::chrono::system_clock::now().time_since_epoch();
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      std::printf(
+          "peak-memory-kb %ld\ncpu-us %ld\n", usage.ru_maxrss,
+          (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
       std::printf("first-paint-ns %lld\n",
                   static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
       std::fflush(stdout);
@@ -193,7 +200,9 @@ int main(int argc, char** argv) {
   const auto zoom = StartZoom(QApplication::arguments());
   CopySampleDatabaseOnFirstStart();
   Navigator navigator(state, ui);
-  const auto hooks = InstallDeveloperHooks(navigator, state, ui);
   navigator.Start();
+  // Installed after Start, the hooks see the menu's first paint before the
+  // navigator shows the backdrop, so the probe times the menu alone.
+  const auto hooks = InstallDeveloperHooks(navigator, state, ui);
   return QApplication::exec();
 }

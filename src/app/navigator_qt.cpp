@@ -1,6 +1,10 @@
 #include "app/navigator_qt.hpp"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <functional>
 
 #include "app/main_menu_screen.hpp"
 #include "app/screen_factory_qt.hpp"
@@ -9,22 +13,69 @@
 
 namespace zephora {
 
-Backdrop::Backdrop() {
+Backdrop::Backdrop(std::function<void()> giveAwayActivation) : giveAwayActivation_(std::move(giveAwayActivation)) {
   setObjectName("bakgnd");
   setWindowTitle("Zephora Win95");
   // Kept out of the task bar and below the program's screens.
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnBottomHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setGeometry(FullScreenGeometry());
+  // It never takes the keyboard from the screen in front.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setAutoFillBackground(true);
   Paint(*this, QPalette::Window, kBlue);
 }
+
+bool Backdrop::event(QEvent* event) {
+  const bool handled = FullScreenForm::event(event);
+  if (event->type() == QEvent::WindowActivate && giveAwayActivation_) {
+    // Later, so the window system has finished activating this window first.
+    QTimer::singleShot(0, this, [this] {
+      if (isActiveWindow()) {
+        giveAwayActivation_();
+      }
+    });
+  }
+  return handled;
+}
+
+namespace {
+
+// Runs `then` once, after `widget`'s first paint has been handled.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& widget, std::function<void()> then) : QObject(&widget), then_(std::move(then)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
 
 Navigator::Navigator(SessionState& state, UiServices& ui, std::function<void()> endProgram)
     : state_(state), ui_(ui), endProgram_(std::move(endProgram)) {
   if (!endProgram_) {
     endProgram_ = [] { QApplication::exit(0); };
   }
-  backdrop_ = std::make_unique<Backdrop>();
+  backdrop_ = std::make_unique<Backdrop>([this] {
+    QWidget* inFront = front_ != nullptr ? front_ : menu_.get();
+    if (inFront != nullptr && inFront->isVisible()) {
+      inFront->activateWindow();
+    }
+  });
   menu_ = std::make_unique<MainMenuScreen>(state_, ui_, *this);
 }
 
@@ -40,8 +91,18 @@ Navigator::~Navigator() {
 }
 
 void Navigator::Start() {
-  backdrop_->show();
+  // The menu is painted first: the backdrop is a second full-size window, and
+  // painting it first would double the time to the first useful picture.
   Present(*menu_);
+  new AfterFirstPaint(*menu_, [this] { ShowBackdrop(); });
+}
+
+void Navigator::ShowBackdrop() {
+  if (backdrop_->isVisible()) {
+    return;
+  }
+  backdrop_->show();
+  backdrop_->lower();
 }
 
 void Navigator::Present(QWidget& screen) {
@@ -60,6 +121,7 @@ void Navigator::Dispose(std::unique_ptr<QWidget> screen) {
 }
 
 void Navigator::ShowScreen(ScreenId id) {
+  ShowBackdrop();
   Dispose(std::move(calculator_));
   Dispose(std::move(current_));
   DisposeTrendScreens();
@@ -81,6 +143,7 @@ void Navigator::ShowScreen(ScreenId id) {
 }
 
 void Navigator::ShowSettings() {
+  ShowBackdrop();
   menu_->hide();
   {
     SettingsScreen settings(state_, ui_, backdrop_.get());

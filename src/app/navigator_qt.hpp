@@ -24,7 +24,16 @@ namespace zephora {
 // shows through while one screen is hidden and the next is shown.
 class Backdrop : public FullScreenForm {
  public:
-  Backdrop();
+  // `giveAwayActivation` hands the keyboard to the screen in front when the
+  // window system makes the backdrop the active window (a click on it, or a
+  // platform that activates every window it shows).
+  explicit Backdrop(std::function<void()> giveAwayActivation = {});
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  std::function<void()> giveAwayActivation_;
 };
 
 class Navigator : public ScreenHost, public MenuHost {
@@ -35,7 +44,8 @@ class Navigator : public ScreenHost, public MenuHost {
   Navigator(const Navigator&) = delete;
   Navigator& operator=(const Navigator&) = delete;
 
-  // Shows the backdrop and then the main menu.
+  // Shows the main menu, and the backdrop behind it once the menu has been
+  // painted (or at once when a screen is opened before that).
   void Start();
 
   // Main menu buttons: hide the menu, create the screen and show it.
@@ -63,6 +73,7 @@ class Navigator : public ScreenHost, public MenuHost {
 
  private:
   void Present(QWidget& screen);
+  void ShowBackdrop();
   static void Dispose(std::unique_ptr<QWidget> screen);
   // Leaves the trend database: every trend screen goes.
   void DisposeTrendScreens();

@@ -1,6 +1,7 @@
 // The main menu and the navigation between screens.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -118,17 +119,54 @@ TEST_F(MainMenuTest, EnterPressesTheButtonThatHasTheFocus) {
   EXPECT_EQ(ui.messages().size(), 1u);
 }
 
+// Watches a widget's first paint and notes whether the backdrop was showing then.
+class FirstPaintNote : public QObject {
+ public:
+  FirstPaintNote(QWidget& watched, const QWidget& backdrop) : backdrop_(backdrop) { watched.installEventFilter(this); }
+  bool painted = false;
+  bool backdropShowingThen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted) {
+      painted = true;
+      backdropShowingThen = backdrop_.isVisible();
+    }
+    return false;
+  }
+
+ private:
+  const QWidget& backdrop_;
+};
+
 TEST_F(MainMenuTest, BackdropStandsBehindAtTheSamePlace) {
-  Start();
+  state.CurrencySymbol = "$";
+  navigator = std::make_unique<Navigator>(state, ui, [this] { ++endCalls; });
   Backdrop& backdrop = navigator->BackdropScreen();
+  FirstPaintNote note(menu(), backdrop);
+  navigator->Start();
+  // The menu is painted first and the backdrop shown after it, behind it,
+  // without taking the keyboard.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backdrop.isVisible(); }));
+  EXPECT_TRUE(note.painted);
+  EXPECT_FALSE(note.backdropShowingThen);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&menu()));
+  EXPECT_TRUE(backdrop.testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(backdrop.objectName(), "bakgnd");
   EXPECT_EQ(backdrop.windowTitle(), "Zephora Win95");
-  EXPECT_TRUE(backdrop.isVisible());
   EXPECT_EQ(backdrop.geometry(), FullScreenGeometry());
   EXPECT_EQ(menu().geometry(), FullScreenGeometry());
   EXPECT_TRUE(backdrop.windowFlags().testFlag(Qt::Tool));  // not in the task bar
   EXPECT_EQ(backdrop.palette().color(QPalette::Window), QColor(0, 0, 255));
   EXPECT_TRUE(backdrop.findChildren<QWidget*>().isEmpty());
+}
+
+TEST_F(MainMenuTest, AScreenOpenedBeforeTheMenuIsPaintedHasTheBackdropBehindIt) {
+  Start();
+  ASSERT_FALSE(navigator->BackdropScreen().isVisible());
+  Click("CompCompare");
+  EXPECT_TRUE(navigator->BackdropScreen().isVisible());
+  ASSERT_NE(navigator->CurrentScreen(), nullptr);
 }
 
 TEST_F(MainMenuTest, OwnerLabelShowsTheNameAndIsHiddenWithoutOne) {
