@@ -11,6 +11,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "app/settings_screen.hpp"
 #include "app/startup.hpp"
 #include "base/session_state.hpp"
+#include "desktop/graphics_qt.hpp"
 #include "desktop/ui_qt.hpp"
 #include "storage/display_preferences.hpp"
 #include "storage/program_directory.hpp"
@@ -34,6 +36,10 @@ using namespace zephora;
 // On first start the program's directory receives the sample trend database
 // the program carries built in; a sample already there is never replaced.
 void CopySampleDatabaseOnFirstStart() {
+  std::error_code error;
+  if (std::filesystem::exists(ProgramDirectory() / kSampleDatabaseName, error)) {
+    return;  // the built-in copy is not even read
+  }
   QFile sample(":/Sample.zph");
   if (!sample.open(QIODevice::ReadOnly)) {
     return;
@@ -69,6 +75,7 @@ class FirstPaintWatch : public QObject {
 // display preferences and the start option --zoom.
 //   ZEPHORA_SCREENSHOT=FILE.png          save a picture of the main menu once painted and end
 //   ZEPHORA_SCREENSHOT_SCREEN=settings   ... of the settings screen instead
+//   ZEPHORA_SCREENSHOT_SCREEN=chart      ... of the chart screen (loads the graphics library)
 //   ZEPHORA_STARTUP_PROBE=1              print the wall-clock time of the menu's first paint and end
 std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionState& state, UiServices& ui) {
   const QString screenshot = qEnvironmentVariable("ZEPHORA_SCREENSHOT");
@@ -93,6 +100,27 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
     }
     if (screenshot.isEmpty()) {
       navigator.EndProgram();
+      return;
+    }
+    if (qEnvironmentVariable("ZEPHORA_SCREENSHOT_SCREEN") == "chart") {
+      // The chart screen comes from the graphics library, loaded here.
+      if (Graphics() == nullptr) {
+        std::fprintf(stderr, "%s\n", GraphicsLoadError().c_str());
+        navigator.EndProgram();
+        return;
+      }
+      navigator.ShowScreen(ScreenId::GraphsAll);
+      QWidget* chart = navigator.CurrentScreen();
+      if (chart == nullptr) {
+        std::fprintf(stderr, "no chart screen\n");
+        navigator.EndProgram();
+        return;
+      }
+      new FirstPaintWatch(*chart, keeperPtr, [chart, screenshot, &navigator] {
+        const bool saved = chart->grab().save(screenshot);
+        std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(screenshot));
+        navigator.EndProgram();
+      });
       return;
     }
     if (qEnvironmentVariable("ZEPHORA_SCREENSHOT_SCREEN") == "settings") {

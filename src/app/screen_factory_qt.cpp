@@ -1,7 +1,7 @@
 #include "app/screen_factory_qt.hpp"
 
 #include "app/placeholder_screen.hpp"
-#include "charts/graphs_all_screen.hpp"
+#include "desktop/graphics_qt.hpp"
 #include "growth/growth_screen.hpp"
 #include "invest/savings_calc_screen.hpp"
 #include "mortgage/mortgage_calc_screen.hpp"
@@ -10,7 +10,6 @@
 #include "retire/retire_calc_screen.hpp"
 #include "trend/averatios_screen.hpp"
 #include "trend/database_form_screen.hpp"
-#include "trend/trend_graph_screen.hpp"
 #include "trend/trend_menu_screen.hpp"
 
 namespace zephora {
@@ -23,6 +22,17 @@ std::unique_ptr<QWidget> Make(SessionState& state, UiServices& ui, ScreenHost& h
   return std::make_unique<Screen>(state, ui, host);
 }
 
+// A chart screen comes from the graphics library, loaded the first time one opens.
+template <ScreenId id>
+std::unique_ptr<QWidget> MakeChart(SessionState& state, UiServices& ui, ScreenHost& host) {
+  const GraphicsServices* graphics = Graphics();
+  if (graphics == nullptr) {
+    ui.ShowMessage(GraphicsLoadError(), "Graph Error", MessageIcon::Critical);
+    return nullptr;
+  }
+  return graphics->createChartScreen(id, state, ui, host);
+}
+
 // The screens built so far. A subsystem that delivers its screen adds its
 // line here; every other screen is a placeholder until then.
 struct BuiltScreen {
@@ -30,12 +40,17 @@ struct BuiltScreen {
   ScreenMaker make;
 };
 const BuiltScreen kBuiltScreens[] = {
-    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},   {ScreenId::GraphsAll, &Make<GraphsAllScreen>},
-    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},     {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
-    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},     {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
-    {ScreenId::MortgageCalc, &Make<MortgageCalcScreen>}, {ScreenId::Trendmenu, &Make<TrendMenuScreen>},
-    {ScreenId::Dbase, &Make<DatabaseFormScreen>},        {ScreenId::Averatios, &Make<AveratiosScreen>},
-    {ScreenId::TrendGraph, &Make<TrendGraphScreen>},
+    {ScreenId::SavingsCalc, &Make<SavingsCalcScreen>},
+    {ScreenId::GraphsAll, &MakeChart<ScreenId::GraphsAll>},
+    {ScreenId::RetireCalc, &Make<RetireCalcScreen>},
+    {ScreenId::CapitalReqdCalc, &Make<CapitalReqdScreen>},
+    {ScreenId::Plan401KCalc, &Make<Plan401KScreen>},
+    {ScreenId::FindCompoundCalc, &Make<GrowthScreen>},
+    {ScreenId::MortgageCalc, &Make<MortgageCalcScreen>},
+    {ScreenId::Trendmenu, &Make<TrendMenuScreen>},
+    {ScreenId::Dbase, &Make<DatabaseFormScreen>},
+    {ScreenId::Averatios, &Make<AveratiosScreen>},
+    {ScreenId::TrendGraph, &MakeChart<ScreenId::TrendGraph>},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <filesystem>
 
-#include "desktop/print_pages_qt.hpp"
+#include "desktop/screen_image_qt.hpp"
 #include "storage/atomic_file.hpp"
 #include "widgets/chart_widget.hpp"
 

@@ -8,8 +8,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "base/printed_image.hpp"
-#include "base/ui_services.hpp"
+#include "desktop/screen_image_qt.hpp"
 #include "printing/text_pages.hpp"
 
 class QPainter;
@@ -50,13 +49,5 @@ bool WriteImageToPdf(const QImage& image, const QString& path);
 // when the user has printed or closed the preview.
 void PrintTextPagesWithPreview(const TextPages& job, QWidget* parent);
 void PrintImageWithPreview(const QImage& image, QWidget* parent);
-
-PrintedImage ToPrintedImage(const QImage& image);
-QImage ToQImage(const PrintedImage& image);
-
-// The screen-image printout: with the busy pointer, the screen is made
-// `heightFactor` times the display's height, its picture taken, and its
-// height put back; the picture then goes to the printer through `ui`.
-void PrintScreenImage(QWidget& screen, double heightFactor, UiServices& ui);
 
 }  // namespace zephora

@@ -15,8 +15,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "desktop/print_pages_qt.hpp"
+#include "desktop/graphics_qt.hpp"
 #include "desktop/printer_header_dialog.hpp"
+#include "desktop/screen_image_qt.hpp"
 
 // The help pages are compiled into the GUI library, a static library: the
 // resource must be pulled in by name or the linker leaves it out.
@@ -214,15 +215,25 @@ std::string QtUi::AskReportHeader() {
 }
 
 void QtUi::PrintPages(const TextPages& job) {
+  const GraphicsServices* graphics = Graphics();
+  if (graphics == nullptr) {
+    ShowMessage(GraphicsLoadError(), "Printer", MessageIcon::Critical);
+    return;
+  }
   QWidget* owner = OwnerWindow();
   const FocusReturn back(owner);
-  PrintTextPagesWithPreview(job, owner);
+  graphics->printTextPages(job, owner);
 }
 
 void QtUi::PrintImage(const PrintedImage& image) {
+  const GraphicsServices* graphics = Graphics();
+  if (graphics == nullptr) {
+    ShowMessage(GraphicsLoadError(), "Printer", MessageIcon::Critical);
+    return;
+  }
   QWidget* owner = OwnerWindow();
   const FocusReturn back(owner);
-  PrintImageWithPreview(ToQImage(image), owner);
+  graphics->printImage(ToQImage(image), owner);
 }
 
 void QtUi::ShowHelp(const std::string& page) {

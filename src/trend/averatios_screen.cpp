@@ -11,7 +11,7 @@
 #include <exception>
 #include <vector>
 
-#include "desktop/print_pages_qt.hpp"
+#include "desktop/screen_image_qt.hpp"
 #include "trend/averages.hpp"
 #include "trend/trend_model.hpp"
 #include "widgets/buttons_qt.hpp"

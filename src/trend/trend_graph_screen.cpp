@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <exception>
 
-#include "desktop/print_pages_qt.hpp"
+#include "desktop/screen_image_qt.hpp"
 
 namespace zephora {
 

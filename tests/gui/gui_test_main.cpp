@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <clocale>
 
+#include "desktop/graphics_qt.hpp"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
   // Qt takes the locale from the environment; numbers in the core are read
   // and written with the C conventions whatever it is.
   std::setlocale(LC_NUMERIC, "C");
+  // The chart screens and the printing are linked into the tests, not loaded.
+  zephora::UseLinkedGraphics(zephora_graphics_services());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
