@@ -39,15 +39,21 @@ std::filesystem::path WriteAscendingFile() {
   return path;
 }
 
+bool LoadSortAverages(SessionState& state, const std::filesystem::path& path) {
+  InitialTrendReset(state);
+  return LoadTrendDatabase(state, path).completed && SortRecords(state).completed &&
+         ComputeAndShowAverages(state).completed;
+}
+
+// As in the program: the session's state lives on and a database is opened
+// after another.
 void BM_LoadSortAverages(benchmark::State& bench) {
   SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
   const std::filesystem::path path = WriteAscendingFile();
+  SessionState state;
+  state.CurrencySymbol = "$";
   for (auto _ : bench) {
-    SessionState state;
-    state.CurrencySymbol = "$";
-    InitialTrendReset(state);
-    if (!LoadTrendDatabase(state, path).completed || !SortRecords(state).completed ||
-        !ComputeAndShowAverages(state).completed) {
+    if (!LoadSortAverages(state, path)) {
       bench.SkipWithError("the benchmark database did not load, sort and summarise");
       break;
     }
@@ -56,6 +62,23 @@ void BM_LoadSortAverages(benchmark::State& bench) {
   std::filesystem::remove_all(path.parent_path());
 }
 BENCHMARK(BM_LoadSortAverages)->Unit(benchmark::kMillisecond);
+
+// The first database of a run: the state's tables are made anew.
+void BM_LoadSortAveragesFreshState(benchmark::State& bench) {
+  SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
+  const std::filesystem::path path = WriteAscendingFile();
+  for (auto _ : bench) {
+    SessionState state;
+    state.CurrencySymbol = "$";
+    if (!LoadSortAverages(state, path)) {
+      bench.SkipWithError("the benchmark database did not load, sort and summarise");
+      break;
+    }
+    benchmark::DoNotOptimize(state.AveragesLabels);
+  }
+  std::filesystem::remove_all(path.parent_path());
+}
+BENCHMARK(BM_LoadSortAveragesFreshState)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -82,9 +82,16 @@ class Table2D {
     }
     columns_ = upperColumn + 1;
     rows_ = upperRow + 1;
-    std::vector<T> fresh;
-    fresh.reserve(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-    elements_.swap(fresh);
+    const std::size_t room = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    if (elements_.capacity() >= room) {
+      // Dimensioned again within the room it has (a database opened after
+      // another): the memory is kept, already touched, and never moves.
+      elements_.clear();
+    } else {
+      std::vector<T> fresh;
+      fresh.reserve(room);
+      elements_.swap(fresh);
+    }
     dimensioned_ = true;
   }
   void Erase() {

@@ -276,6 +276,9 @@ std::optional<TrendFileContents> ParseTrendText(std::string_view text) {
       return std::nullopt;
     }
     contents.EarningsFactor = ParseDecimal<float>(factor.text);
+    // The counts were checked against the capacities: the room is made once.
+    contents.Earnings.reserve(static_cast<std::size_t>(contents.EarningsCount));
+    contents.Records.reserve(static_cast<std::size_t>(contents.RecordCount));
     for (int i = 0; i < contents.EarningsCount; ++i) {
       auto& row = contents.Earnings.emplace_back();
       row[0] = NumberOrEmptyItem(items.Next());  // the year

@@ -222,5 +222,35 @@ TEST(Tables, AnElementStaysPutWhileLaterRowsAreWritten) {
   EXPECT_THROW(assigned(2, 0), IndexError);
 }
 
+// A table dimensioned again (another database opened) starts empty in its new
+// bounds, whether it keeps its room or needs a larger one, and what is held
+// stays put while the rest is written.
+TEST(Tables, DimensionedAgainItIsEmptyInItsNewBoundsAndNothingMoves) {
+  struct Case {
+    int columns, rows;  // upper bounds of the second dimensioning
+  };
+  for (const Case c : {Case{2, 1002}, Case{6, 10}, Case{1, 2099}, Case{6, 2099}, Case{9, 3000}}) {
+    SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
+    Table2D<Cell> table;
+    table.Dimension(6, 2099);
+    for (int row = 0; row <= 2099; ++row) {
+      table(6, row) = Int16{7};
+    }
+    table.Dimension(c.columns, c.rows);
+    EXPECT_EQ(table.UpperColumn(), c.columns);
+    EXPECT_EQ(table.UpperRow(), c.rows);
+    EXPECT_THROW(table(c.columns + 1, 0), IndexError);
+    EXPECT_THROW(table(0, c.rows + 1), IndexError);
+    Cell& held = table(0, 0);
+    held = std::string("held");
+    for (int row = 0; row <= c.rows; ++row) {
+      EXPECT_TRUE(IsEmpty(table(c.columns, row))) << row;
+      table(c.columns, row) = Int16{1};
+    }
+    EXPECT_EQ(&held, &table(0, 0));
+    EXPECT_EQ(std::get<std::string>(held), "held");
+  }
+}
+
 }  // namespace
 }  // namespace zephora

@@ -287,7 +287,10 @@ TEST_F(TrendFormTest, TheDialogsKeysAndPrompts) {
     EXPECT_EQ(dialog.CurVal().text(), "12");
     EXPECT_EQ(ui.beeps(), 1);
     QTest::keyClick(&dialog.CurVal(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Accept");
+    // The dialog's own focus: on a loaded machine the window system may not
+    // have made the dialog the active window yet.
+    ASSERT_NE(dialog.focusWidget(), nullptr);
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "Accept");
     QTest::mouseClick(dialog.findChild<QPushButton*>("NoAccept"), Qt::LeftButton);
   });
   Click("CorrRecord");
