@@ -54,6 +54,7 @@ references = {
     "BM_GridFigures_Format": ("BM_GridFigures_ThroughDecimalText", None),
     "BM_WorstMortgage": (None, 0.3),
     "BM_LoadSortAverages": (None, 1.0),
+    "BM_LoadSortAveragesFreshState": (None, 1.0),
     "zephora-cli mortgage, 30 years monthly": ("zephora-cli --help (does nothing)", 1.5),
 }
 print(f"{'benchmark':58} {'CPU ms':>9} {'reference':>10} {'ratio':>7}  target")
