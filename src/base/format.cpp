@@ -103,13 +103,18 @@ std::optional<FifteenDigits> QuickFifteenDigits(double value) {
   const double product = magnitude * kExactPowersOfTen[shift];
   const double whole = std::floor(product);
   const double part = product - whole;
-  const double unit = std::nextafter(product, HUGE_VAL) - product;
-  // The product is at most half a unit off the exact one, and a half lies on
-  // the units' grid: only a product at a half can round either way.
-  if (std::fabs(part - 0.5) < unit) {
-    return std::nullopt;
+  // The product is at most half a unit in its last place off the exact one,
+  // and a half lies on the units' grid: only a product at exactly a half can
+  // round either way. There the product's exact error (one fused
+  // multiply-add: magnitude times an exact power of ten, less the product)
+  // says on which side of the half the exact value lies; on the half itself
+  // the digits round to even, as the decimal text does.
+  bool up = part > 0.5;
+  if (part == 0.5) {
+    const double error = std::fma(magnitude, kExactPowersOfTen[shift], -product);
+    up = error > 0 || (error == 0 && static_cast<std::uint64_t>(whole) % 2 == 1);
   }
-  auto digits = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  auto digits = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
   if (digits == 10 * kFifteenDigitsLow) {
     digits = kFifteenDigitsLow;
     ++exponent;
@@ -323,6 +328,43 @@ bool TakesQuickFixedPoint(const NumericMask& mask) {
          mask.minimumIntegerDigits <= 18;
 }
 
+// value / 10^n for n from 0 to 14, each a division by a constant, which the
+// compiler turns into a multiplication.
+std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
+  switch (n) {
+    case 1:
+      return value / 10ULL;
+    case 2:
+      return value / 100ULL;
+    case 3:
+      return value / 1000ULL;
+    case 4:
+      return value / 10000ULL;
+    case 5:
+      return value / 100000ULL;
+    case 6:
+      return value / 1000000ULL;
+    case 7:
+      return value / 10000000ULL;
+    case 8:
+      return value / 100000000ULL;
+    case 9:
+      return value / 1000000000ULL;
+    case 10:
+      return value / 10000000000ULL;
+    case 11:
+      return value / 100000000000ULL;
+    case 12:
+      return value / 1000000000000ULL;
+    case 13:
+      return value / 10000000000000ULL;
+    case 14:
+      return value / 100000000000000ULL;
+    default:
+      return value;
+  }
+}
+
 // |value| in units of 10^-places; nothing where the quick digits cannot be sure.
 std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
   if (value == 0.0) {
@@ -342,11 +384,9 @@ std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
   if (kept < 0) {
     return 0;
   }
-  std::uint64_t units = quick->digits / kPowersOfTen[15 - kept];
-  if (quick->digits / kPowersOfTen[14 - kept] % 10 >= 5) {
-    ++units;  // a half goes away from zero
-  }
-  return units;
+  // The digits kept and the one after them; a half goes away from zero.
+  const std::uint64_t withNext = DivideByPowerOfTen(quick->digits, 14 - kept);
+  return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
 }
 
 // |value| in units of 10^-places from its exact four decimals.

@@ -256,6 +256,13 @@ std::vector<double> QuickRoadValues() {
                                 0.99999999e-8,
                                 1e-9,
                                 1e14 + 0.5,
+                                1e14 + 1.5,
+                                1e14 + 2.5,
+                                2814.404097833185,  // the product a half, the exact value above it
+                                312.9770176222915,
+                                250424.28111545549,
+                                595.48319075384552,
+                                43.149428603482647,
                                 123456789012.345,
                                 0.1,
                                 0.7,
@@ -276,6 +283,12 @@ std::vector<double> QuickRoadValues() {
     values.push_back(static_cast<double>(cents(random)) / 100.0);
     values.push_back(static_cast<double>(cents(random)) / 1000.0 + 0.0005);
     values.push_back(static_cast<double>(cents(random) % 100000) / 8.0);
+    // Fifteen digits and a half exactly, and the doubles beside it: the
+    // product of the quick road lands on a half.
+    const double half = static_cast<double>(cents(random) * 10 + 100'000'000'000'000) + 0.5;
+    const double scale = std::pow(10.0, static_cast<double>(i % 23 - 14));
+    values.insert(values.end(), {half, half / 1024.0, std::nextafter(half, 0.0) * scale, half * scale,
+                                 std::nextafter(half, HUGE_VAL) * scale});
     const double anyBits = std::bit_cast<double>(bits(random));
     if (std::isfinite(anyBits)) {
       values.push_back(anyBits);
