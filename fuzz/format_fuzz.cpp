@@ -3,6 +3,8 @@
 // cell. Format either writes the value or raises OverflowError, the error a
 // calculation ends with as "Wrong entry, try again"; any other end is a
 // fault. A date mask that writes a day must write the day the value holds.
+// Format's quick road for fixed-decimal masks writes what the road through
+// the decimal text writes.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FormatOrOverflow([&] { Format(Cell{text}, mask); });
   FormatOrOverflow([&] { NumberText(value); });
   FormatOrOverflow([&] { StrText(value); });
+
+  // The quick road for fixed-decimal masks writes what the road through the
+  // decimal text writes, or both overflow.
+  const auto written = [&](auto format, auto number) -> std::string {
+    try {
+      return format(number, mask);
+    } catch (const OverflowError&) {
+      return "(overflow)";
+    }
+  };
+  const auto quick = [](auto number, std::string_view m) { return Format(number, m); };
+  const auto throughText = [](auto number, std::string_view m) { return FormatThroughDecimalText(number, m); };
+  Check(written(quick, value) == written(throughText, value));
+  const Currency amount = Currency::FromScaled(scaled);
+  Check(written(quick, amount) == written(throughText, amount));
 
   // Under yyyy-mm-dd a number that writes is the day of its integer part.
   try {
