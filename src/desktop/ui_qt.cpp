@@ -214,7 +214,10 @@ std::string QtUi::AskReportHeader() {
   return AskPrinterHeader(owner);
 }
 
-void QtUi::PrintPages(const TextPages& job) {
+// The print preview of the graphics library, in front of the screen that asked,
+// which has the keyboard back afterwards; a message where the library is missing.
+template <typename Print>
+void QtUi::PrintThroughGraphics(Print print) {
   const GraphicsServices* graphics = Graphics();
   if (graphics == nullptr) {
     ShowMessage(GraphicsLoadError(), "Printer", MessageIcon::Critical);
@@ -222,18 +225,17 @@ void QtUi::PrintPages(const TextPages& job) {
   }
   QWidget* owner = OwnerWindow();
   const FocusReturn back(owner);
-  graphics->printTextPages(job, owner);
+  print(*graphics, owner);
+}
+
+void QtUi::PrintPages(const TextPages& job) {
+  PrintThroughGraphics(
+      [&job](const GraphicsServices& graphics, QWidget* owner) { graphics.printTextPages(job, owner); });
 }
 
 void QtUi::PrintImage(const PrintedImage& image) {
-  const GraphicsServices* graphics = Graphics();
-  if (graphics == nullptr) {
-    ShowMessage(GraphicsLoadError(), "Printer", MessageIcon::Critical);
-    return;
-  }
-  QWidget* owner = OwnerWindow();
-  const FocusReturn back(owner);
-  graphics->printImage(ToQImage(image), owner);
+  PrintThroughGraphics(
+      [&image](const GraphicsServices& graphics, QWidget* owner) { graphics.printImage(ToQImage(image), owner); });
 }
 
 void QtUi::ShowHelp(const std::string& page) {

@@ -47,6 +47,10 @@ class QtUi : public QObject, public UiServices {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs print(graphics services, owner window) with the graphics library.
+  template <typename Print>
+  void PrintThroughGraphics(Print print);
+
   QPointer<QWidget> lastActive_;
   std::unique_ptr<QTextBrowser> helpWindow_;
   int busyDepth_ = 0;
