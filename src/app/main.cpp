@@ -27,6 +27,7 @@
 #include "storage/display_preferences.hpp"
 #include "storage/program_directory.hpp"
 #include "trend/sample_database.hpp"
+#include "widgets/forms_qt.hpp"
 #include "widgets/zoom_qt.hpp"
 
 namespace {
@@ -48,28 +49,6 @@ void CopySampleDatabaseOnFirstStart() {
   InstallSampleDatabaseContents(ProgramDirectory(), std::string_view(contents.constData(), contents.size()));
 }
 
-// Runs `then` once `widget` has been painted for the first time.
-class FirstPaintWatch : public QObject {
- public:
-  FirstPaintWatch(QWidget& widget, QObject* owner, std::function<void()> then)
-      : QObject(owner), then_(std::move(then)) {
-    widget.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && then_) {
-      watched->removeEventFilter(this);
-      // After this paint has reached the screen.
-      QTimer::singleShot(0, this, [then = std::move(then_)] { then(); });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
-};
-
 // Developer hooks, for the documentation pictures and the start-up benchmark;
 // the program itself takes no other configuration than its settings file, its
 // display preferences and the start option --zoom.
@@ -77,16 +56,14 @@ class FirstPaintWatch : public QObject {
 //   ZEPHORA_SCREENSHOT_SCREEN=settings   ... of the settings screen instead
 //   ZEPHORA_SCREENSHOT_SCREEN=chart      ... of the chart screen (loads the graphics library)
 //   ZEPHORA_STARTUP_PROBE=1              print the wall-clock time of the menu's first paint and end
-std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionState& state, UiServices& ui) {
+void InstallDeveloperHooks(Navigator& navigator, SessionState& state, UiServices& ui) {
   const QString screenshot = qEnvironmentVariable("ZEPHORA_SCREENSHOT");
   const bool probe = qEnvironmentVariableIsSet("ZEPHORA_STARTUP_PROBE");
   if (screenshot.isEmpty() && !probe) {
-    return nullptr;
+    return;
   }
-  auto keeper = std::make_unique<QObject>();
   QWidget& menu = navigator.Menu();
-  auto* keeperPtr = keeper.get();
-  new FirstPaintWatch(menu, keeper.get(), [&navigator, &state, &ui, &menu, screenshot, probe, keeperPtr] {
+  new AfterFirstPaint(menu, [&navigator, &state, &ui, &menu, screenshot, probe] {
     if (probe) {
       const auto now = std::chrono::system_clock::now().time_since_epoch();
       rusage usage{};
@@ -116,7 +93,7 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
         navigator.EndProgram();
         return;
       }
-      new FirstPaintWatch(*chart, keeperPtr, [chart, screenshot, &navigator] {
+      new AfterFirstPaint(*chart, [chart, screenshot, &navigator] {
         const bool saved = chart->grab().save(screenshot);
         std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(screenshot));
         navigator.EndProgram();
@@ -126,7 +103,7 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
     if (qEnvironmentVariable("ZEPHORA_SCREENSHOT_SCREEN") == "settings") {
       auto* settings = new SettingsScreen(state, ui, &navigator.BackdropScreen());
       settings->setModal(false);
-      new FirstPaintWatch(*settings, keeperPtr, [settings, screenshot, &navigator] {
+      new AfterFirstPaint(*settings, [settings, screenshot, &navigator] {
         const bool saved = settings->grab().save(screenshot);
         std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(screenshot));
         navigator.EndProgram();
@@ -138,7 +115,6 @@ std::unique_ptr<QObject> InstallDeveloperHooks(Navigator& navigator, SessionStat
     std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(screenshot));
     navigator.EndProgram();
   });
-  return keeper;
 }
 
 // "--help" and "--version" are answered before any window system is needed,
@@ -231,6 +207,6 @@ int main(int argc, char** argv) {
   navigator.Start();
   // Installed after Start, the hooks see the menu's first paint before the
   // navigator shows the backdrop, so the probe times the menu alone.
-  const auto hooks = InstallDeveloperHooks(navigator, state, ui);
+  InstallDeveloperHooks(navigator, state, ui);
   return QApplication::exec();
 }

@@ -38,33 +38,6 @@ bool Backdrop::event(QEvent* event) {
   return handled;
 }
 
-namespace {
-
-// Runs `then` once, after `widget`'s first paint has been handled.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget& widget, std::function<void()> then) : QObject(&widget), then_(std::move(then)) {
-    widget.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        then_();
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
-};
-
-}  // namespace
-
 Navigator::Navigator(SessionState& state, UiServices& ui, std::function<void()> endProgram)
     : state_(state), ui_(ui), endProgram_(std::move(endProgram)) {
   if (!endProgram_) {

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 namespace zephora {
@@ -83,6 +87,30 @@ class FullScreenForm : public ClosedByItsOwnButtons<QWidget> {
     }
     return handled;
   }
+};
+
+// Runs `then` once, after `widget`'s first paint has been handled (and so has
+// reached the screen). The watch belongs to the widget and goes after it ran.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& widget, std::function<void()> then) : QObject(&widget), then_(std::move(then)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
 };
 
 // A modal dialog of the program, without title-bar buttons.
