@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "base/dates.hpp"
@@ -39,38 +40,20 @@ std::filesystem::path WriteAscendingFile() {
   return path;
 }
 
-bool LoadSortAverages(SessionState& state, const std::filesystem::path& path) {
-  InitialTrendReset(state);
-  return LoadTrendDatabase(state, path).completed && SortRecords(state).completed &&
-         ComputeAndShowAverages(state).completed;
-}
-
-// As in the program: the session's state lives on and a database is opened
-// after another.
-void BM_LoadSortAverages(benchmark::State& bench) {
+// Opens, sorts and summarises the database once per iteration. With a living
+// state, as in the program, the session's state outlives each open; else each
+// open starts on a fresh state, as the first database of a run does.
+void LoadSortAverages(benchmark::State& bench, bool livingState) {
   SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
   const std::filesystem::path path = WriteAscendingFile();
-  SessionState state;
-  state.CurrencySymbol = "$";
+  SessionState living;
   for (auto _ : bench) {
-    if (!LoadSortAverages(state, path)) {
-      bench.SkipWithError("the benchmark database did not load, sort and summarise");
-      break;
-    }
-    benchmark::DoNotOptimize(state.AveragesLabels);
-  }
-  std::filesystem::remove_all(path.parent_path());
-}
-BENCHMARK(BM_LoadSortAverages)->Unit(benchmark::kMillisecond);
-
-// The first database of a run: the state's tables are made anew.
-void BM_LoadSortAveragesFreshState(benchmark::State& bench) {
-  SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
-  const std::filesystem::path path = WriteAscendingFile();
-  for (auto _ : bench) {
-    SessionState state;
+    std::optional<SessionState> fresh;
+    SessionState& state = livingState ? living : fresh.emplace();
     state.CurrencySymbol = "$";
-    if (!LoadSortAverages(state, path)) {
+    InitialTrendReset(state);
+    if (!LoadTrendDatabase(state, path).completed || !SortRecords(state).completed ||
+        !ComputeAndShowAverages(state).completed) {
       bench.SkipWithError("the benchmark database did not load, sort and summarise");
       break;
     }
@@ -78,6 +61,9 @@ void BM_LoadSortAveragesFreshState(benchmark::State& bench) {
   }
   std::filesystem::remove_all(path.parent_path());
 }
+void BM_LoadSortAverages(benchmark::State& bench) { LoadSortAverages(bench, true); }
+void BM_LoadSortAveragesFreshState(benchmark::State& bench) { LoadSortAverages(bench, false); }
+BENCHMARK(BM_LoadSortAverages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSortAveragesFreshState)->Unit(benchmark::kMillisecond);
 
 }  // namespace
