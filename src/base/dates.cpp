@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "base/string_to_fill.hpp"
 #include "base/values.hpp"
 
 namespace zephora {
@@ -82,10 +83,26 @@ std::optional<Date> DateFromCivil(int year, int month, int day) {
   return FromSysDays(sys_days{ymd});
 }
 
+// Days to year, month and day in integer arithmetic, counting from 1 March
+// of a year divisible by 400 in eras of 400 years (146,097 days), so that the
+// leap day ends a year; a grid turns thousands of serials into dates. The
+// count starts early enough that every serial gives a positive day number,
+// and the arithmetic is unsigned.
 CivilDate CivilFromDate(Date date) {
-  const year_month_day ymd{ToSysDays(date)};
-  return CivilDate{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                   static_cast<int>(static_cast<unsigned>(ymd.day()))};
+  constexpr std::int64_t kErasBefore = 14700;                              // 5,880,000 years
+  constexpr std::int64_t kFromMarchFirst = 693899 + kErasBefore * 146097;  // to 30 December 1899
+  const auto days = static_cast<std::uint64_t>(std::int64_t{date.serial} + kFromMarchFirst);
+  const auto era = static_cast<std::uint32_t>(days / 146097);
+  const auto dayOfEra = static_cast<std::uint32_t>(days - std::uint64_t{era} * 146097);  // 0 to 146096
+  const std::uint32_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;                   // 0 to 399
+  const std::uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // 0 to 365
+  const std::uint32_t monthFromMarch = (5 * dayOfYear + 2) / 153;                                  // 0 to 11
+  const auto day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  const auto month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  const auto year =
+      static_cast<int>(std::int64_t{yearOfEra} + (std::int64_t{era} - kErasBefore) * 400 + (month <= 2 ? 1 : 0));
+  return CivilDate{year, month, day};
 }
 
 Date AddDays(Date date, int days_to_add) { return InDateRange(Date{date.serial + days_to_add}); }
@@ -145,9 +162,10 @@ std::optional<ShortDateForm> ShortDateFormFromPattern(std::string_view pattern) 
   return std::nullopt;
 }
 
-std::string ShortDateText(Date date) {
-  const CivilDate civil = CivilFromDate(date);
-  const ShortDateForm form = CurrentForm();
+namespace {
+
+// A date of a year outside 0 to 9999 (never written by the program itself).
+std::string UnusualShortDateText(const CivilDate& civil, const ShortDateForm& form) {
   const std::string sep(1, form.separator);
   std::string y = std::to_string(civil.year);
   y.insert(0, y.size() < 4 ? 4 - y.size() : 0, '0');
@@ -162,6 +180,46 @@ std::string ShortDateText(Date date) {
       break;
   }
   return m + sep + d + sep + y;
+}
+
+// A date of the years 0 to 9999, written in place: a grid writes thousands.
+std::string UsualShortDateText(const CivilDate& civil, const ShortDateForm& form) {
+  const auto width = [](int number) -> std::size_t { return number >= 10 ? 2 : 1; };
+  std::string text = StringToFill(width(civil.month) + width(civil.day) + 6);
+  char* at = text.data();
+  const auto put = [&at, &width](int number) {
+    if (width(number) == 2) {
+      *at++ = static_cast<char>('0' + number / 10);
+    }
+    *at++ = static_cast<char>('0' + number % 10);
+  };
+  const auto putYear = [&at](int year) {
+    at[0] = static_cast<char>('0' + year / 1000);
+    at[1] = static_cast<char>('0' + year / 100 % 10);
+    at[2] = static_cast<char>('0' + year / 10 % 10);
+    at[3] = static_cast<char>('0' + year % 10);
+    at += 4;
+  };
+  switch (form.order) {
+    case DateOrder::DayMonthYear:
+      put(civil.day), *at++ = form.separator, put(civil.month), *at++ = form.separator, putYear(civil.year);
+      break;
+    case DateOrder::YearMonthDay:
+      putYear(civil.year), *at++ = form.separator, put(civil.month), *at++ = form.separator, put(civil.day);
+      break;
+    case DateOrder::MonthDayYear:
+      put(civil.month), *at++ = form.separator, put(civil.day), *at++ = form.separator, putYear(civil.year);
+      break;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ShortDateText(Date date) {
+  const CivilDate civil = CivilFromDate(date);
+  const ShortDateForm form = CurrentForm();
+  return civil.year < 0 || civil.year > 9999 ? UnusualShortDateText(civil, form) : UsualShortDateText(civil, form);
 }
 
 std::optional<Date> ParseDate(std::string_view text) {

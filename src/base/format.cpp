@@ -1,13 +1,18 @@
 #include "base/format.hpp"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "base/number_text.hpp"
+#include "base/string_to_fill.hpp"
 
 namespace zephora {
 namespace {
@@ -316,7 +321,8 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
                                           1000000000000000ULL,
                                           10000000000000000ULL,
                                           100000000000000000ULL,
-                                          1000000000000000000ULL};
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
 
 // The grids' and reports' masks with a fixed number of decimals
 // ("####,,###.00", "###", "0.00") take a quick road: the figure in whole units
@@ -330,7 +336,7 @@ bool TakesQuickFixedPoint(const NumericMask& mask) {
 
 // value / 10^n for n from 0 to 14, each a division by a constant, which the
 // compiler turns into a multiplication.
-std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
+inline std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
   switch (n) {
     case 1:
       return value / 10ULL;
@@ -370,6 +376,21 @@ std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
   if (value == 0.0) {
     return 0;
   }
+  // Most figures lie well away from a half unit: there the fifteen digits
+  // (which move the value by less than 0.5e-14 of itself) and the rounding of
+  // one product (2^-53 of itself) cannot change which whole unit is nearest,
+  // and the unit is the product's nearest. Below 10^13 units the product's
+  // fraction is exact and both moves stay far under half a unit.
+  const double units = std::fabs(value) * kExactPowersOfTen[places];
+  if (units < 1e13) {
+    // The floor, units being positive; through a signed integer, which the
+    // processor converts in one instruction.
+    const auto whole = static_cast<std::int64_t>(units);
+    const double part = units - static_cast<double>(whole);
+    if (std::fabs(part - 0.5) > units * 1e-14) {
+      return static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+    }
+  }
   const auto quick = QuickFifteenDigits(value);
   if (!quick) {
     return std::nullopt;
@@ -407,30 +428,116 @@ std::optional<std::uint64_t> QuickUnits(Currency value, std::size_t places) {
   return magnitude / divisor + (magnitude % divisor >= divisor / 2 ? 1 : 0);
 }
 
-std::string WriteFixedPoint(bool negative, std::uint64_t units, const NumericMask& mask) {
-  const std::size_t places = mask.fractionPositions.size();
-  char buffer[64];
-  char* const end = buffer + sizeof buffer;
-  char* at = end;
-  std::uint64_t whole = units;
-  for (std::size_t i = 0; i < places; ++i) {
-    *--at = static_cast<char>('0' + whole % 10);
-    whole /= 10;
+// The three digits of every number below 1000, for writing a figure three
+// digits at a time.
+constexpr auto kDigitTriples = [] {
+  std::array<std::array<char, 3>, 1000> triples{};
+  for (int n = 0; n < 1000; ++n) {
+    triples[static_cast<std::size_t>(n)] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                                            static_cast<char>('0' + n % 10)};
+  }
+  return triples;
+}();
+
+// The number of decimal digits of `value`; none for 0. The bit length gives
+// the count or one less (1233 / 4096 is just above log10(2)).
+std::size_t DigitCount(std::uint64_t value) {
+  const auto guess = static_cast<std::size_t>((std::bit_width(value) * 1233) >> 12);
+  return guess + (value >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// Writes the three digits of n (below 1000) before `at`.
+char* PutTriple(char* at, std::uint64_t n) {
+  const auto& triple = kDigitTriples[n];
+  at -= 3;
+  at[0] = triple[0];
+  at[1] = triple[1];
+  at[2] = triple[2];
+  return at;
+}
+
+// Writes n (below 1000) without leading zeros before `at`.
+char* PutLeadingGroup(char* at, std::uint64_t n) {
+  const auto& triple = kDigitTriples[n];
+  *--at = triple[2];
+  if (n >= 10) {
+    *--at = triple[1];
+  }
+  if (n >= 100) {
+    *--at = triple[0];
+  }
+  return at;
+}
+
+// The text is written in place in the string, from its end: a figure built
+// in a buffer of its own and then copied is read back before its last digits
+// have left the processor's store queue, which costs more than the writing.
+// The number of decimals is a constant of each instance: the divisions by
+// powers of ten become multiplications and the decimals' loops unroll.
+template <std::size_t places>
+std::string WriteFixedPointWith(bool negative, std::uint64_t units, const NumericMask& mask) {
+  constexpr std::uint64_t kScale = kPowersOfTen[places];
+  std::uint64_t whole = units / kScale;
+  std::uint64_t fraction = units - whole * kScale;
+  const std::size_t significant = DigitCount(whole);
+  const std::size_t digits = std::max(significant, mask.minimumIntegerDigits);
+  const std::size_t commas = mask.grouping && digits > 0 ? (digits - 1) / 3 : 0;
+  const bool sign = negative && units != 0;
+  const std::size_t length = (sign ? 1 : 0) + digits + commas + (mask.hasPoint ? 1 : 0) + places;
+
+  std::string text = StringToFill(length);
+  char* at = text.data() + length;
+  std::size_t place = 0;
+  for (; place + 3 <= places; place += 3) {
+    at = PutTriple(at, fraction % 1000);
+    fraction /= 1000;
+  }
+  for (; place < places; ++place) {
+    *--at = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
   }
   if (mask.hasPoint) {
     *--at = '.';
   }
-  for (std::size_t digit = 0; whole != 0 || digit < mask.minimumIntegerDigits; ++digit) {
+  // Whole groups of three while more digits follow, then the first group.
+  for (; whole >= 1000; whole /= 1000) {
+    at = PutTriple(at, whole % 1000);
+    if (mask.grouping) {
+      *--at = ',';
+    }
+  }
+  if (whole != 0) {
+    at = PutLeadingGroup(at, whole);
+  }
+  for (std::size_t digit = significant; digit < digits; ++digit) {
     if (mask.grouping && digit > 0 && digit % 3 == 0) {
       *--at = ',';
     }
-    *--at = static_cast<char>('0' + whole % 10);
-    whole /= 10;
+    *--at = '0';
   }
-  if (negative && units != 0) {
+  if (sign) {
     *--at = '-';
   }
-  return std::string(at, end);
+  return text;
+}
+
+std::string WriteFixedPoint(bool negative, std::uint64_t units, const NumericMask& mask) {
+  switch (mask.fractionPositions.size()) {
+    case 0:
+      return WriteFixedPointWith<0>(negative, units, mask);
+    case 1:
+      return WriteFixedPointWith<1>(negative, units, mask);
+    case 2:
+      return WriteFixedPointWith<2>(negative, units, mask);
+    case 3:
+      return WriteFixedPointWith<3>(negative, units, mask);
+    case 4:
+      return WriteFixedPointWith<4>(negative, units, mask);
+    case 5:
+      return WriteFixedPointWith<5>(negative, units, mask);
+    default:
+      return WriteFixedPointWith<6>(negative, units, mask);  // the quick road takes at most six
+  }
 }
 
 // A mask as read once: a grid formats thousands of figures under one mask.
@@ -440,6 +547,24 @@ struct MaskReading {
   NumericMask numeric;
 };
 
+// a == b, for the few characters of a mask: two overlapping eight-byte
+// comparisons in place of a call to the library for most masks.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  const std::size_t size = a.size();
+  if (size < 8 || size > 16) {
+    return a == b;
+  }
+  const auto word = [](const char* at) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  return word(a.data()) == word(b.data()) && word(a.data() + size - 8) == word(b.data() + size - 8);
+}
+
 const MaskReading& ReadMask(std::string_view mask) {
   thread_local std::string lastMask;
   thread_local MaskReading last = [] {
@@ -448,7 +573,7 @@ const MaskReading& ReadMask(std::string_view mask) {
     reading.quick = TakesQuickFixedPoint(reading.numeric);
     return reading;
   }();
-  if (mask != lastMask) {
+  if (!SameText(mask, lastMask)) {
     lastMask = mask;
     last.date = IsDateMask(mask);
     last.numeric = ParseMask(mask);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "base/values.hpp"
 
 namespace zephora {
@@ -25,6 +28,53 @@ TEST_F(DatesTest, SerialDayNumbers) {
   EXPECT_FALSE(DateFromCivil(2000, 0, 1));
   EXPECT_TRUE(DateFromCivil(2000, 2, 29));
   EXPECT_EQ(Weekday(D(2026, 12, 13)), 1);  // a Sunday
+}
+
+// Every day the program can write, years 100 to 9999, against the standard
+// library's calendar; the short date's text against one put together from
+// the numbers, in each order.
+TEST_F(DatesTest, EveryWritableDayHasTheCalendarsDateAndText) {
+  using namespace std::chrono;
+  const sys_days epoch = year{1899} / December / 30;
+  const int first = D(100, 1, 1).serial;
+  const int last = D(9999, 12, 31).serial;
+  struct Form {
+    ShortDateForm form;
+    int order[3];  // positions of month, day, year
+  };
+  const Form forms[] = {{{DateOrder::MonthDayYear, '/'}, {0, 1, 2}},
+                        {{DateOrder::DayMonthYear, '.'}, {1, 0, 2}},
+                        {{DateOrder::YearMonthDay, '-'}, {1, 2, 0}}};
+  int wrong = 0;
+  for (int serial = first; serial <= last && wrong < 5; ++serial) {
+    const year_month_day want{epoch + days{serial}};
+    const CivilDate got = CivilFromDate(Date{serial});
+    const CivilDate expected{static_cast<int>(want.year()), static_cast<int>(unsigned{want.month()}),
+                             static_cast<int>(unsigned{want.day()})};
+    if (got != expected) {
+      ADD_FAILURE() << "serial " << serial << ": " << got.year << "-" << got.month << "-" << got.day;
+      ++wrong;
+    }
+    if (serial % 13 != 0) {
+      continue;
+    }
+    std::string year = std::to_string(expected.year);
+    year.insert(0, 4 - year.size(), '0');
+    const std::string parts[3] = {std::to_string(expected.month), std::to_string(expected.day), year};
+    for (const Form& form : forms) {
+      SetShortDateForm(form.form);
+      std::string text[3];
+      for (int i = 0; i < 3; ++i) {
+        text[form.order[i]] = parts[i];
+      }
+      const std::string sep(1, form.form.separator);
+      const std::string expectedText = text[0] + sep + text[1] + sep + text[2];
+      if (ShortDateText(Date{serial}) != expectedText) {
+        ADD_FAILURE() << "serial " << serial << ": " << ShortDateText(Date{serial}) << ", not " << expectedText;
+        ++wrong;
+      }
+    }
+  }
 }
 
 TEST_F(DatesTest, MonthStepsClampToTheMonthsEnd) {

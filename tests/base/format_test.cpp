@@ -289,6 +289,16 @@ std::vector<double> QuickRoadValues() {
     const double scale = std::pow(10.0, static_cast<double>(i % 23 - 14));
     values.insert(values.end(), {half, half / 1024.0, std::nextafter(half, 0.0) * scale, half * scale,
                                  std::nextafter(half, HUGE_VAL) * scale});
+    // A half of the last decimal kept, for every number of decimals, and
+    // values a few units of the fifteenth digit either side of it: the
+    // fifteen digits may round them onto the half or off it.
+    const double places = static_cast<double>(i % 7);
+    const double halfUnit = (static_cast<double>(cents(random) % 1'000'000'000) + 0.5) / std::pow(10.0, places);
+    for (const double nudge : {0.0, 1e-15, -1e-15, 4e-15, -4e-15, 6e-15, -6e-15, 1.2e-14, -1.2e-14, 3e-14, -3e-14}) {
+      values.push_back(halfUnit * (1 + nudge));
+    }
+    values.insert(values.end(), {std::nextafter(halfUnit, 0.0), std::nextafter(std::nextafter(halfUnit, 0.0), 0.0),
+                                 std::nextafter(halfUnit, HUGE_VAL)});
     const double anyBits = std::bit_cast<double>(bits(random));
     if (std::isfinite(anyBits)) {
       values.push_back(anyBits);
