@@ -336,7 +336,7 @@ bool TakesQuickFixedPoint(const NumericMask& mask) {
 
 // value / 10^n for n from 0 to 14, each a division by a constant, which the
 // compiler turns into a multiplication.
-inline std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
+std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
   switch (n) {
     case 1:
       return value / 10ULL;
