@@ -329,9 +329,17 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
 // of its last decimal, rounded exactly as the decimal-text road rounds, is
 // written straight into a buffer. Not for masks with "#" decimals or a
 // percent.
-bool TakesQuickFixedPoint(const NumericMask& mask) {
-  return !mask.percent && mask.fractionPositions.size() <= 6 && mask.fractionPositions.find('#') == std::string::npos &&
-         mask.minimumIntegerDigits <= 18;
+std::optional<FigureMask::FixedPoint> QuickFixedPoint(std::string_view mask) {
+  if (IsDateMask(mask)) {
+    return std::nullopt;
+  }
+  const NumericMask numeric = ParseMask(mask);
+  if (numeric.percent || numeric.fractionPositions.size() > 6 ||
+      numeric.fractionPositions.find('#') != std::string::npos || numeric.minimumIntegerDigits > 18) {
+    return std::nullopt;
+  }
+  return FigureMask::FixedPoint{numeric.fractionPositions.size(), numeric.minimumIntegerDigits, numeric.grouping,
+                                numeric.hasPoint};
 }
 
 // value / 10^n for n from 0 to 14, each a division by a constant, which the
@@ -371,25 +379,11 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
   }
 }
 
-// |value| in units of 10^-places; nothing where the quick digits cannot be sure.
-std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
+// |value| in units of 10^-places from its fifteen digits; nothing where the
+// quick digits cannot be sure.
+std::optional<std::uint64_t> UnitsFromFifteenDigits(double value, std::size_t places) {
   if (value == 0.0) {
     return 0;
-  }
-  // Most figures lie well away from a half unit: there the fifteen digits
-  // (which move the value by less than 0.5e-14 of itself) and the rounding of
-  // one product (2^-53 of itself) cannot change which whole unit is nearest,
-  // and the unit is the product's nearest. Below 10^13 units the product's
-  // fraction is exact and both moves stay far under half a unit.
-  const double units = std::fabs(value) * kExactPowersOfTen[places];
-  if (units < 1e13) {
-    // The floor, units being positive; through a signed integer, which the
-    // processor converts in one instruction.
-    const auto whole = static_cast<std::int64_t>(units);
-    const double part = units - static_cast<double>(whole);
-    if (std::fabs(part - 0.5) > units * 1e-14) {
-      return static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
-    }
   }
   const auto quick = QuickFifteenDigits(value);
   if (!quick) {
@@ -408,6 +402,26 @@ std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
   // The digits kept and the one after them; a half goes away from zero.
   const std::uint64_t withNext = DivideByPowerOfTen(quick->digits, 14 - kept);
   return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+}
+
+// |value| in units of 10^-places; nothing where the quick digits cannot be sure.
+std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
+  // Most figures lie well away from a half unit: there the fifteen digits
+  // (which move the value by less than 0.5e-14 of itself) and the rounding of
+  // one product (2^-53 of itself) cannot change which whole unit is nearest,
+  // and the unit is the product's nearest. Below 10^13 units the product's
+  // fraction is exact and both moves stay far under half a unit.
+  const double units = std::fabs(value) * kExactPowersOfTen[places];
+  if (units < 1e13) {
+    // The floor, units being positive; through a signed integer, which the
+    // processor converts in one instruction.
+    const auto whole = static_cast<std::int64_t>(units);
+    const double part = units - static_cast<double>(whole);
+    if (std::fabs(part - 0.5) > units * 1e-14) {
+      return static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+    }
+  }
+  return UnitsFromFifteenDigits(value, places);
 }
 
 // |value| in units of 10^-places from its exact four decimals.
@@ -475,7 +489,7 @@ char* PutLeadingGroup(char* at, std::uint64_t n) {
 // The number of decimals is a constant of each instance: the divisions by
 // powers of ten become multiplications and the decimals' loops unroll.
 template <std::size_t places>
-std::string WriteFixedPointWith(bool negative, std::uint64_t units, const NumericMask& mask) {
+std::string WriteFixedPointWith(bool negative, std::uint64_t units, const FigureMask::FixedPoint& mask) {
   constexpr std::uint64_t kScale = kPowersOfTen[places];
   std::uint64_t whole = units / kScale;
   std::uint64_t fraction = units - whole * kScale;
@@ -521,8 +535,8 @@ std::string WriteFixedPointWith(bool negative, std::uint64_t units, const Numeri
   return text;
 }
 
-std::string WriteFixedPoint(bool negative, std::uint64_t units, const NumericMask& mask) {
-  switch (mask.fractionPositions.size()) {
+std::string WriteFixedPoint(bool negative, std::uint64_t units, const FigureMask::FixedPoint& mask) {
+  switch (mask.places) {
     case 0:
       return WriteFixedPointWith<0>(negative, units, mask);
     case 1:
@@ -540,11 +554,10 @@ std::string WriteFixedPoint(bool negative, std::uint64_t units, const NumericMas
   }
 }
 
-// A mask as read once: a grid formats thousands of figures under one mask.
+// The mask last read: a grid formats thousands of figures under one mask.
 struct MaskReading {
   bool date = false;
-  bool quick = false;
-  NumericMask numeric;
+  std::optional<FigureMask::FixedPoint> quick;  // nothing: the road through the decimal text
 };
 
 // a == b, for the few characters of a mask: two overlapping eight-byte
@@ -567,17 +580,11 @@ bool SameText(std::string_view a, std::string_view b) {
 
 const MaskReading& ReadMask(std::string_view mask) {
   thread_local std::string lastMask;
-  thread_local MaskReading last = [] {
-    MaskReading reading;
-    reading.numeric = ParseMask("");
-    reading.quick = TakesQuickFixedPoint(reading.numeric);
-    return reading;
-  }();
+  thread_local MaskReading last{false, QuickFixedPoint("")};
   if (!SameText(mask, lastMask)) {
     lastMask = mask;
     last.date = IsDateMask(mask);
-    last.numeric = ParseMask(mask);
-    last.quick = !last.date && TakesQuickFixedPoint(last.numeric);
+    last.quick = QuickFixedPoint(mask);
   }
   return last;
 }
@@ -699,11 +706,22 @@ std::string Format(double value, std::string_view mask) {
     throw OverflowError();
   }
   if (reading.quick) {
-    if (const auto units = QuickUnits(value, reading.numeric.fractionPositions.size())) {
-      return WriteFixedPoint(value < 0, *units, reading.numeric);
+    if (const auto units = QuickUnits(value, reading.quick->places)) {
+      return WriteFixedPoint(value < 0, *units, *reading.quick);
     }
   }
   return FormatDecimal(FromDouble(value), mask);
+}
+
+FigureMask::FigureMask(std::string_view mask) : mask_(mask), fixedPoint_(QuickFixedPoint(mask)) {}
+
+std::string FigureMask::Text(double value) const {
+  if (fixedPoint_ && std::isfinite(value)) {
+    if (const auto units = QuickUnits(value, fixedPoint_->places)) {
+      return WriteFixedPoint(value < 0, *units, *fixedPoint_);
+    }
+  }
+  return Format(value, mask_);
 }
 
 std::string FormatThroughDecimalText(double value, std::string_view mask) {
@@ -722,8 +740,8 @@ std::string Format(Single value, std::string_view mask) {
 std::string Format(Currency value, std::string_view mask) {
   const MaskReading& reading = ReadMask(mask);
   if (reading.quick) {
-    if (const auto units = QuickUnits(value, reading.numeric.fractionPositions.size())) {
-      return WriteFixedPoint(value.Scaled() < 0, *units, reading.numeric);
+    if (const auto units = QuickUnits(value, reading.quick->places)) {
+      return WriteFixedPoint(value.Scaled() < 0, *units, *reading.quick);
     }
   }
   return FormatDecimal(FromCurrency(value), mask);

@@ -13,6 +13,8 @@
 // any day outside the years 100 to 9999.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,26 @@ std::string FormatThroughDecimalText(double value, std::string_view mask);
 std::string FormatThroughDecimalText(Currency value, std::string_view mask);
 // True for "Short Date" and the patterns of d, m and y.
 bool IsDateMask(std::string_view mask);
+
+// A mask read once, for a column of thousands of figures: each text is the
+// one Format writes, without the mask being read again for every figure.
+class FigureMask {
+ public:
+  explicit FigureMask(std::string_view mask);
+  std::string Text(double value) const;
+
+  // What a mask with a fixed number of decimals asks for.
+  struct FixedPoint {
+    std::size_t places = 0;
+    std::size_t minimumIntegerDigits = 0;
+    bool grouping = false;
+    bool hasPoint = false;
+  };
+
+ private:
+  std::string mask_;
+  std::optional<FixedPoint> fixedPoint_;  // nothing: every figure takes Format's own road
+};
 
 // A number as the program prints it without a mask: up to 15 significant
 // digits for a double (7 for a single), "E+16" style beyond that range.

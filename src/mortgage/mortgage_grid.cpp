@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "base/format.hpp"
 #include "base/number_text.hpp"
@@ -21,8 +22,15 @@ std::string PadToWidth(const std::string& text, int width) {
 
 }  // namespace
 
-// Format writes the grid's fixed-decimal figures on its quick road.
-std::string GridMoneyText(const Cell& cell) { return Format(cell, kMoneyMask); }
+// The grid's figures are written under a mask read once; a cell holding
+// anything but a double takes Format's own way.
+std::string GridMoneyText(const Cell& cell) {
+  static const FigureMask kMoney(kMoneyMask);
+  if (const double* value = std::get_if<double>(&cell)) {
+    return kMoney.Text(*value);
+  }
+  return Format(cell, kMoneyMask);
+}
 
 namespace {
 

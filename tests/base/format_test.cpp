@@ -179,6 +179,7 @@ TEST(Format, AValueItCannotWriteIsAnOverflow) {
   // Under a numeric mask and without one: NaN and infinity.
   for (const double value : {kInf, -kInf, kNaN}) {
     EXPECT_THROW(Format(value, "####,,##0.00"), OverflowError) << value;
+    EXPECT_THROW(FigureMask("####,,##0.00").Text(value), OverflowError) << value;
     EXPECT_THROW(Format(static_cast<Single>(value), "###.00"), OverflowError) << value;
     EXPECT_THROW(NumberText(value), OverflowError) << value;
     EXPECT_THROW(StrText(value), OverflowError) << value;
@@ -311,16 +312,20 @@ std::vector<double> QuickRoadValues() {
   return values;
 }
 
+// Format and a FigureMask read once give, for every value, the text the
+// decimal-text road gives.
 TEST(Format, TheQuickRoadGivesWhatTheDecimalTextGives) {
   const std::vector<double> values = QuickRoadValues();
   for (const char* mask : kEveryMask) {
+    const FigureMask figureMask(mask);
     int differences = 0;
     for (const double value : values) {
-      const std::string quick = Format(value, mask);
       const std::string slow = FormatThroughDecimalText(value, mask);
-      if (quick != slow && ++differences <= 5) {
-        ADD_FAILURE() << "mask \"" << mask << "\" value " << std::hexfloat << value << std::defaultfloat << " ("
-                      << value << "): quick \"" << quick << "\", decimal text \"" << slow << "\"";
+      for (const std::string& quick : {Format(value, mask), figureMask.Text(value)}) {
+        if (quick != slow && ++differences <= 5) {
+          ADD_FAILURE() << "mask \"" << mask << "\" value " << std::hexfloat << value << std::defaultfloat << " ("
+                        << value << "): quick \"" << quick << "\", decimal text \"" << slow << "\"";
+        }
       }
     }
   }
