@@ -327,8 +327,8 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
 // The grids' and reports' masks with a fixed number of decimals
 // ("####,,###.00", "###", "0.00") take a quick road: the figure in whole units
 // of its last decimal, rounded exactly as the decimal-text road rounds, is
-// written straight into a buffer. Not for masks with "#" decimals or a
-// percent.
+// written straight into its string. Nothing for date masks, masks with "#"
+// decimals or a percent.
 std::optional<FigureMask::FixedPoint> QuickFixedPoint(std::string_view mask) {
   if (IsDateMask(mask)) {
     return std::nullopt;
