@@ -89,8 +89,9 @@ std::optional<Date> DateFromCivil(int year, int month, int day) {
 // count starts early enough that every serial gives a positive day number,
 // and the arithmetic is unsigned.
 CivilDate CivilFromDate(Date date) {
-  constexpr std::int64_t kErasBefore = 14700;                              // 5,880,000 years
-  constexpr std::int64_t kFromMarchFirst = 693899 + kErasBefore * 146097;  // to 30 December 1899
+  constexpr std::int64_t kErasBefore = 14700;  // 5,880,000 years
+  constexpr std::int64_t kFromMarchFirst =
+      (kEpoch - sys_days{std::chrono::year{0} / std::chrono::March / 1}).count() + kErasBefore * 146097;
   const auto days = static_cast<std::uint64_t>(std::int64_t{date.serial} + kFromMarchFirst);
   const auto era = static_cast<std::uint32_t>(days / 146097);
   const auto dayOfEra = static_cast<std::uint32_t>(days - std::uint64_t{era} * 146097);  // 0 to 146096

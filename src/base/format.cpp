@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "base/number_text.hpp"
@@ -560,28 +559,10 @@ struct MaskReading {
   std::optional<FigureMask::FixedPoint> quick;  // nothing: the road through the decimal text
 };
 
-// a == b, for the few characters of a mask: two overlapping eight-byte
-// comparisons in place of a call to the library for most masks.
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  const std::size_t size = a.size();
-  if (size < 8 || size > 16) {
-    return a == b;
-  }
-  const auto word = [](const char* at) {
-    std::uint64_t value = 0;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-  };
-  return word(a.data()) == word(b.data()) && word(a.data() + size - 8) == word(b.data() + size - 8);
-}
-
 const MaskReading& ReadMask(std::string_view mask) {
   thread_local std::string lastMask;
   thread_local MaskReading last{false, QuickFixedPoint("")};
-  if (!SameText(mask, lastMask)) {
+  if (mask != lastMask) {
     lastMask = mask;
     last.date = IsDateMask(mask);
     last.quick = QuickFixedPoint(mask);
