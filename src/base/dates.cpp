@@ -87,8 +87,11 @@ std::optional<Date> DateFromCivil(int year, int month, int day) {
 // of a year divisible by 400 in eras of 400 years (146,097 days), so that the
 // leap day ends a year; a grid turns thousands of serials into dates. The
 // count starts early enough that every serial gives a positive day number,
-// and the arithmetic is unsigned.
-CivilDate CivilFromDate(Date date) {
+// and the arithmetic is unsigned. Written into its callers: returned from a
+// call, the date's three numbers go through memory in a way that stalls the
+// processor longer than the arithmetic takes.
+namespace {
+[[gnu::always_inline]] inline CivilDate CivilOf(Date date) {
   constexpr std::int64_t kErasBefore = 14700;  // 5,880,000 years
   constexpr std::int64_t kFromMarchFirst =
       (kEpoch - sys_days{std::chrono::year{0} / std::chrono::March / 1}).count() + kErasBefore * 146097;
@@ -105,6 +108,9 @@ CivilDate CivilFromDate(Date date) {
       static_cast<int>(std::int64_t{yearOfEra} + (std::int64_t{era} - kErasBefore) * 400 + (month <= 2 ? 1 : 0));
   return CivilDate{year, month, day};
 }
+}  // namespace
+
+CivilDate CivilFromDate(Date date) { return CivilOf(date); }
 
 Date AddDays(Date date, int days_to_add) { return InDateRange(Date{date.serial + days_to_add}); }
 
@@ -166,7 +172,7 @@ std::optional<ShortDateForm> ShortDateFormFromPattern(std::string_view pattern) 
 namespace {
 
 // A date of a year outside 0 to 9999 (never written by the program itself).
-std::string UnusualShortDateText(const CivilDate& civil, const ShortDateForm& form) {
+void WriteUnusualShortDateText(const CivilDate& civil, const ShortDateForm& form, std::string& text) {
   const std::string sep(1, form.separator);
   std::string y = std::to_string(civil.year);
   y.insert(0, y.size() < 4 ? 4 - y.size() : 0, '0');
@@ -174,20 +180,21 @@ std::string UnusualShortDateText(const CivilDate& civil, const ShortDateForm& fo
   const std::string d = std::to_string(civil.day);
   switch (form.order) {
     case DateOrder::DayMonthYear:
-      return d + sep + m + sep + y;
+      text = d + sep + m + sep + y;
+      return;
     case DateOrder::YearMonthDay:
-      return y + sep + m + sep + d;
+      text = y + sep + m + sep + d;
+      return;
     case DateOrder::MonthDayYear:
       break;
   }
-  return m + sep + d + sep + y;
+  text = m + sep + d + sep + y;
 }
 
 // A date of the years 0 to 9999, written in place: a grid writes thousands.
-std::string UsualShortDateText(const CivilDate& civil, const ShortDateForm& form) {
+void WriteUsualShortDateText(const CivilDate& civil, const ShortDateForm& form, std::string& text) {
   const auto width = [](int number) -> std::size_t { return number >= 10 ? 2 : 1; };
-  std::string text = StringToFill(width(civil.month) + width(civil.day) + 6);
-  char* at = text.data();
+  char* at = ResizeToFill(text, width(civil.month) + width(civil.day) + 6);
   const auto put = [&at, &width](int number) {
     if (width(number) == 2) {
       *at++ = static_cast<char>('0' + number / 10);
@@ -212,15 +219,24 @@ std::string UsualShortDateText(const CivilDate& civil, const ShortDateForm& form
       put(civil.month), *at++ = form.separator, put(civil.day), *at++ = form.separator, putYear(civil.year);
       break;
   }
-  return text;
 }
 
 }  // namespace
 
 std::string ShortDateText(Date date) {
-  const CivilDate civil = CivilFromDate(date);
+  std::string text;
+  WriteShortDateText(date, text);
+  return text;
+}
+
+void WriteShortDateText(Date date, std::string& text) {
+  const CivilDate civil = CivilOf(date);
   const ShortDateForm form = CurrentForm();
-  return civil.year < 0 || civil.year > 9999 ? UnusualShortDateText(civil, form) : UsualShortDateText(civil, form);
+  if (civil.year < 0 || civil.year > 9999) {
+    WriteUnusualShortDateText(civil, form, text);
+  } else {
+    WriteUsualShortDateText(civil, form, text);
+  }
 }
 
 std::optional<Date> ParseDate(std::string_view text) {

@@ -58,6 +58,8 @@ std::optional<ShortDateForm> ShortDateFormFromPattern(std::string_view pattern);
 // The date in the short date form: day and month without leading zeros, the
 // year in four digits ("1/1/0100").
 std::string ShortDateText(Date date);
+// The same text written over `text`, in the room the string already has.
+void WriteShortDateText(Date date, std::string& text);
 
 // Reads a date the way the user may type it: the short date form (two-digit
 // years 00-29 are 2000-2029, 30-99 are 1930-1999), ISO yyyy-mm-dd, and the

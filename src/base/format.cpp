@@ -378,19 +378,24 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t value, int n) {
   }
 }
 
-// |value| in units of 10^-places from its fifteen digits; nothing where the
+// What the quick units give where they cannot be sure. No count of units is
+// this large: a double's count stays below 10^19, and a currency's count of
+// units is either below 2^63 or a multiple of ten.
+constexpr std::uint64_t kNoUnits = UINT64_MAX;
+
+// |value| in units of 10^-places from its fifteen digits; kNoUnits where the
 // quick digits cannot be sure.
-std::optional<std::uint64_t> UnitsFromFifteenDigits(double value, std::size_t places) {
+std::uint64_t UnitsFromFifteenDigits(double value, std::size_t places) {
   if (value == 0.0) {
     return 0;
   }
   const auto quick = QuickFifteenDigits(value);
   if (!quick) {
-    return std::nullopt;
+    return kNoUnits;
   }
   const int kept = quick->exponent + 1 + static_cast<int>(places);  // leading digits kept
   if (kept > 18) {
-    return std::nullopt;
+    return kNoUnits;
   }
   if (kept >= 15) {
     return quick->digits * kPowersOfTen[kept - 15];
@@ -403,8 +408,11 @@ std::optional<std::uint64_t> UnitsFromFifteenDigits(double value, std::size_t pl
   return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
 }
 
-// |value| in units of 10^-places; nothing where the quick digits cannot be sure.
-std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
+// |value| in units of 10^-places; kNoUnits where the quick digits cannot be
+// sure. The answer is a plain integer rather than an optional one: the
+// optional's flag is stored a byte at a time and read back as a whole word,
+// which stalls the processor on every figure.
+std::uint64_t QuickUnits(double value, std::size_t places) {
   // Most figures lie well away from a half unit: there the fifteen digits
   // (which move the value by less than 0.5e-14 of itself) and the rounding of
   // one product (2^-53 of itself) cannot change which whole unit is nearest,
@@ -412,28 +420,28 @@ std::optional<std::uint64_t> QuickUnits(double value, std::size_t places) {
   // fraction is exact and both moves stay far under half a unit.
   const double units = std::fabs(value) * kExactPowersOfTen[places];
   if (units < 1e13) {
-    // The floor, units being positive; through a signed integer, which the
-    // processor converts in one instruction.
-    const auto whole = static_cast<std::int64_t>(units);
-    const double part = units - static_cast<double>(whole);
-    if (std::fabs(part - 0.5) > units * 1e-14) {
-      return static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+    // The nearest whole unit: added to 2^52, where a double's step is one,
+    // the sum is rounded to a whole number, exactly so below 2^52.
+    const double nearest = (units + 0x1p52) - 0x1p52;
+    const double part = units - nearest;  // -0.5 to 0.5, exact
+    if (0.5 - std::fabs(part) > units * 1e-14) {
+      return static_cast<std::uint64_t>(nearest);
     }
   }
   return UnitsFromFifteenDigits(value, places);
 }
 
 // |value| in units of 10^-places from its exact four decimals.
-std::optional<std::uint64_t> QuickUnits(Currency value, std::size_t places) {
+std::uint64_t QuickUnits(Currency value, std::size_t places) {
   const std::int64_t scaled = value.Scaled();
   if (scaled == INT64_MIN) {
-    return std::nullopt;
+    return kNoUnits;
   }
   const auto magnitude = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
   if (places >= 4) {
     const std::uint64_t factor = kPowersOfTen[places - 4];
     if (magnitude > UINT64_MAX / factor) {
-      return std::nullopt;
+      return kNoUnits;
     }
     return magnitude * factor;
   }
@@ -487,8 +495,8 @@ char* PutLeadingGroup(char* at, std::uint64_t n) {
 // have left the processor's store queue, which costs more than the writing.
 // The number of decimals is a constant of each instance: the divisions by
 // powers of ten become multiplications and the decimals' loops unroll.
-template <std::size_t places>
-std::string WriteFixedPointWith(bool negative, std::uint64_t units, const FigureMask::FixedPoint& mask) {
+template <std::size_t places, typename Mask>
+void WriteFixedPointWith(bool negative, std::uint64_t units, const Mask& mask, std::string& text) {
   constexpr std::uint64_t kScale = kPowersOfTen[places];
   std::uint64_t whole = units / kScale;
   std::uint64_t fraction = units - whole * kScale;
@@ -498,8 +506,7 @@ std::string WriteFixedPointWith(bool negative, std::uint64_t units, const Figure
   const bool sign = negative && units != 0;
   const std::size_t length = (sign ? 1 : 0) + digits + commas + (mask.hasPoint ? 1 : 0) + places;
 
-  std::string text = StringToFill(length);
-  char* at = text.data() + length;
+  char* at = ResizeToFill(text, length) + length;
   std::size_t place = 0;
   for (; place + 3 <= places; place += 3) {
     at = PutTriple(at, fraction % 1000);
@@ -531,25 +538,34 @@ std::string WriteFixedPointWith(bool negative, std::uint64_t units, const Figure
   if (sign) {
     *--at = '-';
   }
-  return text;
 }
 
-std::string WriteFixedPoint(bool negative, std::uint64_t units, const FigureMask::FixedPoint& mask) {
+struct MoneyFigures {
+  static constexpr std::size_t minimumIntegerDigits = 0;
+  static constexpr bool grouping = true;
+  static constexpr bool hasPoint = true;
+};
+constexpr MoneyFigures kMoneyFigures;
+
+void WriteFixedPoint(bool negative, std::uint64_t units, const FigureMask::FixedPoint& mask, std::string& text) {
   switch (mask.places) {
     case 0:
-      return WriteFixedPointWith<0>(negative, units, mask);
+      return WriteFixedPointWith<0>(negative, units, mask, text);
     case 1:
-      return WriteFixedPointWith<1>(negative, units, mask);
+      return WriteFixedPointWith<1>(negative, units, mask, text);
     case 2:
-      return WriteFixedPointWith<2>(negative, units, mask);
+      if (mask.grouping && mask.hasPoint && mask.minimumIntegerDigits == 0) {
+        return WriteFixedPointWith<2>(negative, units, kMoneyFigures, text);
+      }
+      return WriteFixedPointWith<2>(negative, units, mask, text);
     case 3:
-      return WriteFixedPointWith<3>(negative, units, mask);
+      return WriteFixedPointWith<3>(negative, units, mask, text);
     case 4:
-      return WriteFixedPointWith<4>(negative, units, mask);
+      return WriteFixedPointWith<4>(negative, units, mask, text);
     case 5:
-      return WriteFixedPointWith<5>(negative, units, mask);
+      return WriteFixedPointWith<5>(negative, units, mask, text);
     default:
-      return WriteFixedPointWith<6>(negative, units, mask);  // the quick road takes at most six
+      return WriteFixedPointWith<6>(negative, units, mask, text);  // the quick road takes at most six
   }
 }
 
@@ -687,8 +703,10 @@ std::string Format(double value, std::string_view mask) {
     throw OverflowError();
   }
   if (reading.quick) {
-    if (const auto units = QuickUnits(value, reading.quick->places)) {
-      return WriteFixedPoint(value < 0, *units, *reading.quick);
+    if (const std::uint64_t units = QuickUnits(value, reading.quick->places); units != kNoUnits) {
+      std::string text;
+      WriteFixedPoint(value < 0, units, *reading.quick, text);
+      return text;
     }
   }
   return FormatDecimal(FromDouble(value), mask);
@@ -697,12 +715,19 @@ std::string Format(double value, std::string_view mask) {
 FigureMask::FigureMask(std::string_view mask) : mask_(mask), fixedPoint_(QuickFixedPoint(mask)) {}
 
 std::string FigureMask::Text(double value) const {
+  std::string text;
+  WriteText(value, text);
+  return text;
+}
+
+void FigureMask::WriteText(double value, std::string& text) const {
   if (fixedPoint_ && std::isfinite(value)) {
-    if (const auto units = QuickUnits(value, fixedPoint_->places)) {
-      return WriteFixedPoint(value < 0, *units, *fixedPoint_);
+    if (const std::uint64_t units = QuickUnits(value, fixedPoint_->places); units != kNoUnits) {
+      WriteFixedPoint(value < 0, units, *fixedPoint_, text);
+      return;
     }
   }
-  return Format(value, mask_);
+  text = Format(value, mask_);
 }
 
 std::string FormatThroughDecimalText(double value, std::string_view mask) {
@@ -721,8 +746,10 @@ std::string Format(Single value, std::string_view mask) {
 std::string Format(Currency value, std::string_view mask) {
   const MaskReading& reading = ReadMask(mask);
   if (reading.quick) {
-    if (const auto units = QuickUnits(value, reading.quick->places)) {
-      return WriteFixedPoint(value.Scaled() < 0, *units, *reading.quick);
+    if (const std::uint64_t units = QuickUnits(value, reading.quick->places); units != kNoUnits) {
+      std::string text;
+      WriteFixedPoint(value.Scaled() < 0, units, *reading.quick, text);
+      return text;
     }
   }
   return FormatDecimal(FromCurrency(value), mask);
@@ -745,6 +772,13 @@ std::string Format(Date value, std::string_view mask) {
     return FormatDatePattern(value, mask);
   }
   return Format(static_cast<double>(value.serial), mask);
+}
+
+void WriteShortDate(Date value, std::string& text) {
+  if (!IsWritable(value)) {
+    throw OverflowError();
+  }
+  WriteShortDateText(value, text);
 }
 
 std::string NumberText(double value) { return PlainDouble(value, 15, false); }

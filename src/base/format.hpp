@@ -29,6 +29,8 @@ std::string Format(Currency value, std::string_view mask);
 std::string Format(Int16 value, std::string_view mask);
 std::string Format(int value, std::string_view mask);
 std::string Format(Date value, std::string_view mask);
+// Format(value, "Short Date") written over `text`, in the room it already has.
+void WriteShortDate(Date value, std::string& text);
 // Format for a double always by way of its printed decimal text. Format takes
 // a quicker road to the same digits where it can; this is the yardstick it is
 // checked against.
@@ -43,6 +45,9 @@ class FigureMask {
  public:
   explicit FigureMask(std::string_view mask);
   std::string Text(double value) const;
+  // The same text written over `text`, in the room the string already has:
+  // a grid's cell takes its figure without a copy.
+  void WriteText(double value, std::string& text) const;
 
   // What a mask with a fixed number of decimals asks for.
   struct FixedPoint {

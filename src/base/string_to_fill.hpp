@@ -6,13 +6,11 @@
 
 namespace zephora {
 
-// A string of `length` characters for the caller to write over. One that fits
-// the string's own room (fifteen characters) is cleared with a fixed-size
-// store instead of a library call.
-inline std::string StringToFill(std::size_t length) {
-  std::string text(15, '\0');
+// Makes `text` `length` characters long for the caller to write over and
+// returns where they start.
+inline char* ResizeToFill(std::string& text, std::size_t length) {
   text.resize(length);
-  return text;
+  return text.data();
 }
 
 }  // namespace zephora

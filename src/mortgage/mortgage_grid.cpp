@@ -22,17 +22,32 @@ std::string PadToWidth(const std::string& text, int width) {
 
 }  // namespace
 
-// The grid's figures are written under a mask read once; a cell holding
-// anything but a double takes Format's own way.
-std::string GridMoneyText(const Cell& cell) {
+// The grid's figures are written under a mask read once, straight into their
+// cells; a cell holding anything but a double takes Format's own way.
+void WriteGridMoneyText(const Cell& cell, std::string& text) {
   static const FigureMask kMoney(kMoneyMask);
   if (const double* value = std::get_if<double>(&cell)) {
-    return kMoney.Text(*value);
+    kMoney.WriteText(*value, text);
+  } else {
+    text = Format(cell, kMoneyMask);
   }
-  return Format(cell, kMoneyMask);
+}
+
+std::string GridMoneyText(const Cell& cell) {
+  std::string text;
+  WriteGridMoneyText(cell, text);
+  return text;
 }
 
 namespace {
+
+void WriteGridDateText(const Cell& cell, std::string& text) {
+  if (const Date* date = std::get_if<Date>(&cell)) {
+    WriteShortDate(*date, text);
+  } else {
+    text = Format(cell, "Short Date");
+  }
+}
 
 GridRows BlankRows(int rowCount) {
   return GridRows(static_cast<std::size_t>(std::max(rowCount, 1)),
@@ -73,14 +88,14 @@ GridRows MortgageGridRows(const SessionState& state, const MortgageResults& resu
   for (int i = 1; i <= tableRows; ++i) {
     auto& row = rows[static_cast<std::size_t>(i)];
     if (dated) {
-      row[0] = Format(table(7, i), "Short Date");
+      WriteGridDateText(table(7, i), row[0]);
     } else if (!allView) {
       row[0] = RightJustify(Format(table(1, i), "####"), 4);
     } else {
       row[0] = RightJustify(Format(table(1, i), "####"), 4) + RightJustify(Format(table(0, i), "###"), 8);
     }
     for (int column = 1; column <= 5; ++column) {
-      row[static_cast<std::size_t>(column)] = GridMoneyText(table(column + 1, i));
+      WriteGridMoneyText(table(column + 1, i), row[static_cast<std::size_t>(column)]);
     }
   }
 

@@ -331,6 +331,31 @@ TEST(Format, TheQuickRoadGivesWhatTheDecimalTextGives) {
   }
 }
 
+// A grid's cell is written in place: whatever the string held before (nothing,
+// a longer text, one beyond its own room), only the new text is left.
+TEST(Format, WritingOverAStringLeavesOnlyTheNewText) {
+  const std::vector<std::string> before = {"", "x", "1,234,567.89", "a text longer than the string's own room"};
+  const FigureMask money("####,,###.00");
+  // 1e20 and 1e-300 leave the quick road; 0.125 is a half cent.
+  for (const double value : {0.0, 0.125, -0.5, 5.0, 1234.567, -98765432.1, 1e20, 1e-300}) {
+    for (const std::string& previous : before) {
+      std::string text = previous;
+      money.WriteText(value, text);
+      EXPECT_EQ(text, Format(value, "####,,###.00")) << value << " over \"" << previous << "\"";
+    }
+  }
+  for (const Date date : {Date{1}, Date{45000}, Date{-657434}, Date{2958465}}) {
+    for (const std::string& previous : before) {
+      std::string text = previous;
+      WriteShortDate(date, text);
+      EXPECT_EQ(text, Format(date, "Short Date")) << date.serial << " over \"" << previous << "\"";
+    }
+  }
+  std::string text = "kept";
+  EXPECT_THROW(WriteShortDate(Date{2958466}, text), OverflowError);
+  EXPECT_THROW(money.WriteText(std::numeric_limits<double>::quiet_NaN(), text), OverflowError);
+}
+
 TEST(Format, CurrencyOnTheQuickRoadGivesWhatItsDecimalsGive) {
   std::vector<std::int64_t> scaled = {0,    1,     49,  50,    51,    4999,      5000,      5001,
                                       9999, 10000, -50, -5000, -5001, INT64_MAX, INT64_MIN, INT64_MIN + 1};
