@@ -38,7 +38,7 @@ class Table1D {
  private:
   std::size_t Checked(int index) const {
     if (index < 0 || index > Upper()) {
-      throw IndexError();
+      ThrowIndexError();
     }
     return static_cast<std::size_t>(index);
   }
@@ -127,7 +127,7 @@ class Table2D {
   }
   std::size_t Checked(int column, int row) const {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
-      throw IndexError();
+      ThrowIndexError();
     }
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
   }

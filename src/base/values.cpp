@@ -5,6 +5,9 @@
 #include <limits>
 
 namespace zephora {
+
+void ThrowIndexError() { throw IndexError(); }
+
 namespace {
 
 // 2^63 is exactly representable; every double strictly below it in magnitude

@@ -29,6 +29,9 @@ struct DivisionByZeroError : std::runtime_error {
 struct IndexError : std::runtime_error {
   IndexError() : std::runtime_error("Subscript out of range") {}
 };
+// Throws IndexError from out of line: a table's checked accessor then stays
+// small enough to be written into the loops that call it.
+[[noreturn]] void ThrowIndexError();
 struct TypeMismatchError : std::runtime_error {
   TypeMismatchError() : std::runtime_error("Type mismatch") {}
 };
