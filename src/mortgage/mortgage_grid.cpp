@@ -20,26 +20,20 @@ std::string PadToWidth(const std::string& text, int width) {
   return length >= width ? text : std::string(static_cast<std::size_t>(width - length), ' ') + text;
 }
 
-}  // namespace
+const FigureMask& MoneyFigures() {
+  static const FigureMask kMoney(kMoneyMask);
+  return kMoney;
+}
 
 // The grid's figures are written under a mask read once, straight into their
 // cells; a cell holding anything but a double takes Format's own way.
-void WriteGridMoneyText(const Cell& cell, std::string& text) {
-  static const FigureMask kMoney(kMoneyMask);
+void WriteGridMoneyText(const FigureMask& money, const Cell& cell, std::string& text) {
   if (const double* value = std::get_if<double>(&cell)) {
-    kMoney.WriteText(*value, text);
+    money.WriteText(*value, text);
   } else {
     text = Format(cell, kMoneyMask);
   }
 }
-
-std::string GridMoneyText(const Cell& cell) {
-  std::string text;
-  WriteGridMoneyText(cell, text);
-  return text;
-}
-
-namespace {
 
 void WriteGridDateText(const Cell& cell, std::string& text) {
   if (const Date* date = std::get_if<Date>(&cell)) {
@@ -60,6 +54,12 @@ void SetHeadings(GridRows& rows, const std::string& firstHeading) {
 }
 
 }  // namespace
+
+std::string GridMoneyText(const Cell& cell) {
+  std::string text;
+  WriteGridMoneyText(MoneyFigures(), cell, text);
+  return text;
+}
 
 GridRows MortgageEmptyGridRows(const SessionState& state) {
   GridRows rows = BlankRows(state.GridRowCount);
@@ -85,6 +85,7 @@ GridRows MortgageGridRows(const SessionState& state, const MortgageResults& resu
   }
 
   const auto& table = state.WorkTable;
+  const FigureMask& money = MoneyFigures();
   for (int i = 1; i <= tableRows; ++i) {
     auto& row = rows[static_cast<std::size_t>(i)];
     if (dated) {
@@ -95,7 +96,7 @@ GridRows MortgageGridRows(const SessionState& state, const MortgageResults& resu
       row[0] = RightJustify(Format(table(1, i), "####"), 4) + RightJustify(Format(table(0, i), "###"), 8);
     }
     for (int column = 1; column <= 5; ++column) {
-      WriteGridMoneyText(table(column + 1, i), row[static_cast<std::size_t>(column)]);
+      WriteGridMoneyText(money, table(column + 1, i), row[static_cast<std::size_t>(column)]);
     }
   }
 
