@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program starts without the chart and printing libraries and loads its
 # graphics library when a chart screen opens: from the build folder, and from
-# ../lib/zephora/ once installed.
+# ../lib/zephora/ once installed. Neither looks for libraries in the folder
+# it is started from.
 # Usage: graphics_library.sh PROGRAM BUILD_DIR
 set -euo pipefail
 program=$1
@@ -24,6 +25,23 @@ for library in libQt6Charts libQt6PrintSupport libQt6OpenGL libQt6OpenGLWidgets;
   fi
 done
 
+# Neither the program nor its graphics library may search the folder it is
+# started from for libraries, which an empty or "." entry in its library
+# search path does: a library of the same name there would be loaded.
+check_search_path() {
+  local line search
+  for file in "$@"; do
+    line=$(readelf -d "$file" | grep -E '\((RUNPATH|RPATH)\)' || true)
+    [ -n "$line" ] || continue
+    search=${line#*[}
+    search=${search%]*}
+    if [[ ":$search:" =~ :\.?: ]]; then
+      fail "$file searches the current folder for libraries: [$search]"
+    fi
+  done
+}
+check_search_path "$program" "$build_dir/libzephora_graphics.so"
+
 # A chart screen opens and is painted: the graphics library was loaded.
 open_chart() {
   local run=$1 picture=$work/$2.png
@@ -36,6 +54,7 @@ open_chart "$program" build
 
 # Installed: bin/zephora finds lib/zephora/libzephora_graphics.so.
 cmake --install "$build_dir" --prefix "$work/installed" >/dev/null
+check_search_path "$work/installed/bin/zephora" "$work/installed/lib/zephora/libzephora_graphics.so"
 if [ ! -f "$work/installed/lib/zephora/libzephora_graphics.so" ]; then
   fail "lib/zephora/libzephora_graphics.so is not installed"
 fi
