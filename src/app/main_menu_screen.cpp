@@ -119,6 +119,7 @@ void MainMenuScreen::AddButtons() {
   };
   addColumn(kLeftColumn, kButtonMargin);
   addColumn(kRightColumn, kPanelWidth - kButtonMargin - kButtonWidth);
+  ShareButtonColours(*panel);
 }
 
 void MainMenuScreen::ShowOwnerName() {

@@ -73,6 +73,7 @@ TrendMenuScreen::TrendMenuScreen(SessionState& state, UiServices& ui, ScreenHost
     OnButtonClick(button, [this, action = entry.action] { (this->*action)(); });
     ++index;
   }
+  ShareButtonColours(*panel);
 
   infoLabel_ = CyanLabel(this, QString(), QRect(), "InfoLabel");
   infoLabel_->setFont(QFont("DejaVu Sans", 10, QFont::Bold));

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zephora {
@@ -19,6 +20,27 @@ inline void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colou
   QPalette colours = widget.palette();
   colours.setColor(role, colour);
   widget.setPalette(colours);
+}
+
+// Gives the buttons in `panel` one palette between them, the panel's colours
+// taken whole. Left to inherit, each button makes a copy of its own, and the
+// style draws and keeps a picture of a button face for every copy: a menu of
+// fourteen buttons drew fourteen identical faces before its first paint. The
+// buttons no longer follow a later change of the panel's colours; this is
+// for panels whose colours stay as they are.
+inline void ShareButtonColours(QWidget& panel) {
+  QPalette shared = panel.palette();
+  // Every role set in every group: a palette that sets them all is taken as
+  // it is, without a copy resolved against the button's parent.
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colourRole = static_cast<QPalette::ColorRole>(role);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      shared.setBrush(group, colourRole, shared.brush(group, colourRole));
+    }
+  }
+  for (QPushButton* button : panel.findChildren<QPushButton*>()) {
+    button->setPalette(shared);
+  }
 }
 
 }  // namespace zephora

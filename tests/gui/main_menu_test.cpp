@@ -17,6 +17,7 @@
 #include "gui_fixtures.hpp"
 #include "storage/settings_file.hpp"
 #include "support/scripted_ui.hpp"
+#include "widgets/colours_qt.hpp"
 #include "widgets/forms_qt.hpp"
 
 namespace zephora {
@@ -100,6 +101,25 @@ TEST_F(MainMenuTest, FourteenSameSizeButtonsInTwoColumnsWithTheirCaptionsInOrder
   EXPECT_EQ(title->text(), "Zephora Win95");
   EXPECT_TRUE(title->font().bold());
   EXPECT_EQ(title->font().pointSize(), 24);
+}
+
+// The style keeps one picture of a button face for each palette: the
+// fourteen buttons share one palette, in the colours their panel gives them.
+TEST_F(MainMenuTest, TheButtonsShareOnePaletteInTheirPanelsColours) {
+  Start();
+  const auto buttons = menu().findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 14);
+  const QWidget* panel = buttons[0]->parentWidget();
+  ASSERT_NE(panel, nullptr);
+  for (QPushButton* button : buttons) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    EXPECT_EQ(button->palette().cacheKey(), buttons[0]->palette().cacheKey());
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Dark,
+                            QPalette::Highlight}) {
+      EXPECT_EQ(button->palette().color(role), panel->palette().color(role)) << role;
+    }
+  }
+  EXPECT_EQ(buttons[0]->palette().color(QPalette::Window), kCyan);
 }
 
 TEST_F(MainMenuTest, AnAccessKeyPressesItsButton) {
