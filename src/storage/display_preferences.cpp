@@ -1,15 +1,16 @@
 #include "storage/display_preferences.hpp"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "storage/atomic_file.hpp"
+#include "storage/read_file.hpp"
 
 namespace zephora {
 namespace {
 
 constexpr std::string_view kZoomKey = "zoom=";
+// The file holds one short line; anything past this is not read.
+constexpr std::size_t kReadLimit = 64 * 1024;
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -44,13 +45,18 @@ std::string ZoomChoiceText(const ZoomChoice& choice) {
 }
 
 std::optional<ZoomChoice> ReadDisplayPreferences(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  while (in && std::getline(in, line)) {
-    const std::string_view entry = Trimmed(line);
+  const std::optional<std::string> text = ReadFileStart(file, kReadLimit);
+  if (!text) {
+    return std::nullopt;
+  }
+  std::string_view rest = *text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view entry = Trimmed(rest.substr(0, end));
     if (entry.substr(0, kZoomKey.size()) == kZoomKey) {
       return ReadZoomChoice(entry.substr(kZoomKey.size()));
     }
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   return std::nullopt;
 }

@@ -1,11 +1,11 @@
 #include "storage/settings_file.hpp"
 
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "base/number_text.hpp"
 #include "storage/atomic_file.hpp"
+#include "storage/read_file.hpp"
 
 namespace zephora {
 namespace {
@@ -130,14 +130,11 @@ std::string WithoutQuotes(std::string text) {
 }
 
 bool ReadItems(SessionState& state, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadFileStart(file, kReadLimit);
+  if (!text) {
     return false;
   }
-  std::string text(kReadLimit, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  ItemReader reader(std::move(text));
+  ItemReader reader(std::move(*text));
 
   const auto symbol = reader.Next();
   if (!symbol || !IsReadableText(*symbol)) {

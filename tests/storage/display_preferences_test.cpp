@@ -77,6 +77,8 @@ TEST_F(DisplayPreferencesFile, AFileThatNamesNoUsableZoomGivesNone) {
   }
   std::ofstream(file, std::ios::binary) << "# display\r\nzoom=250\r\n";
   EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{false, 250}));
+  std::ofstream(file, std::ios::binary) << "\n\n# display\nzoom=fit";  // the last line without its end
+  EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{true, 100}));
 }
 
 }  // namespace
