@@ -4,7 +4,8 @@
 // calculation ends with as "Wrong entry, try again"; any other end is a
 // fault. A date mask that writes a day must write the day the value holds.
 // Format's quick road for fixed-decimal masks writes what the road through
-// the decimal text writes.
+// the decimal text writes, and so does a mask read once, written over the
+// text of the cell.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(written(quick, value) == written(throughText, value));
   const Currency amount = Currency::FromScaled(scaled);
   Check(written(quick, amount) == written(throughText, amount));
+
+  // A mask read once writes what Format writes, over whatever the string held.
+  const auto overText = [&text](auto write) -> std::string {
+    std::string over = text;
+    try {
+      write(over);
+      return over;
+    } catch (const OverflowError&) {
+      return "(overflow)";
+    }
+  };
+  const FigureMask figureMask(mask);
+  Check(overText([&](std::string& over) { figureMask.WriteText(value, over); }) == written(quick, value));
+  const Date day{static_cast<std::int32_t>(scaled)};
+  Check(overText([&](std::string& over) { WriteShortDate(day, over); }) ==
+        written([](Date d, std::string_view) { return Format(d, "Short Date"); }, day));
 
   // Under yyyy-mm-dd a number that writes is the day of its integer part.
   try {

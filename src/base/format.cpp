@@ -540,6 +540,8 @@ void WriteFixedPointWith(bool negative, std::uint64_t units, const Mask& mask, s
   }
 }
 
+// The grids' money masks ("####,,###.00" and the like: grouped, two decimals,
+// no leading zero) as constants, so that their writer reads no mask at all.
 struct MoneyFigures {
   static constexpr std::size_t minimumIntegerDigits = 0;
   static constexpr bool grouping = true;
