@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "base/number_text.hpp"
+#include "storage/read_file.hpp"
 
 namespace zephora {
 namespace {
@@ -308,18 +308,11 @@ std::optional<TrendFileContents> ReadTrendFile(const std::filesystem::path& path
   if (error || size > kTrendFileMaxBytes) {
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
+  const std::optional<std::string> text = ReadFileStart(path, static_cast<std::size_t>(size) + 1);
+  if (!text || text->size() > size) {
+    return std::nullopt;  // unreadable, or the file grew while it was read
   }
-  std::string text;
-  text.resize(static_cast<std::size_t>(size) + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad() || static_cast<std::size_t>(in.gcount()) > size) {
-    return std::nullopt;  // the file grew while it was read
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return ParseTrendText(text);
+  return ParseTrendText(*text);
 }
 
 std::optional<std::string> TrendFileText(const SessionState& state) {
