@@ -37,7 +37,7 @@ QApplication& Application() {
 // The texts of one calculation; `run` changes every figure, so that no run
 // finds the texts of the one before.
 zephora::GridRows Table(int run) {
-  zephora::GridRows rows(kRows + 1, std::vector<std::string>(kColumns));
+  zephora::GridRows rows(kRows + 1, kColumns);
   rows[0] = {"  Year",
              "   Start of     Year",
              "    Yearly      Amount",

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/grid_rows.hpp"
 #include "base/values.hpp"
 
 namespace zephora {
@@ -41,10 +42,6 @@ CalcOutcome RunGuarded(Body&& body) {
   }
   return CalcOutcome::Failed(kWrongEntryMessage);
 }
-
-// Rows of a result grid as texts: rows[r][c] is grid row r, column c, row 0
-// being the heading row. Screens copy them; the command-line companion prints them.
-using GridRows = std::vector<std::vector<std::string>>;
 
 // Empties every cell below the heading row; the grid keeps its size.
 inline void ClearGridData(GridRows& grid) {

@@ -16,7 +16,7 @@ const Message kEntryLimitMessage{"Limit of 22 entries", "Help"};
 constexpr const char* kLineBreak = "\r\n";
 
 GridRows BlankGrid() {
-  GridRows rows(kGridRows, std::vector<std::string>(6));
+  GridRows rows(kGridRows, 6);
   rows[0] = {"     Name of      Investment", "Term in Years",   "   Cost of     Investment",
              "  Current or    Future Value", "Annual Compound", "Total Gain/Loss"};
   return rows;

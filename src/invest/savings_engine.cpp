@@ -181,7 +181,7 @@ SavingsGridLayout SavingsGridLayoutFor(Int16 screenMode) {
 
 GridRows SavingsGridSetUp(Int16 screenMode, int rowCount) {
   const auto layout = SavingsGridLayoutFor(screenMode);
-  GridRows grid(static_cast<std::size_t>(rowCount), std::vector<std::string>(static_cast<std::size_t>(layout.columns)));
+  GridRows grid(static_cast<std::size_t>(rowCount), static_cast<std::size_t>(layout.columns));
   if (screenMode == 2) {
     grid[0] = {"End Year",      "Lump Sum Investment", "Annual Investment", "Interest/ Growth",
                "Increase Rate", "Inflation Rate",      "Total Invested",    "Current  Value"};
@@ -197,16 +197,13 @@ int PlanningGridRowCount(Int16 years) { return years + 4 <= 25 ? 25 : years + 4;
 
 namespace {
 
-void ResizeGrid(GridRows& grid, int rowCount) {
-  const std::size_t columns = grid.empty() ? 0 : grid[0].size();
-  grid.resize(static_cast<std::size_t>(rowCount), std::vector<std::string>(columns));
-}
+void ResizeGrid(GridRows& grid, int rowCount) { grid.resize(static_cast<std::size_t>(rowCount)); }
 
 void ShowComparisonRow(const SessionState& state, Int16 run, GridRows& grid) {
   const auto& in = state.InputValues;
   const int totalsRow = SavingsTotalsRow(ToInt16(in[kYears]));
   const auto& table = state.WorkTable;
-  auto& row = grid.at(static_cast<std::size_t>(run));
+  auto row = grid.at(static_cast<std::size_t>(run));
   row[0] = Format(table(1, totalsRow), "###");
   row[1] = Format(in[kLumpSum], "###,,###.00");
   row[2] = Format(in[kYearlyAmount], "###,,###.00");
@@ -221,14 +218,14 @@ void ShowPlanningRows(const SessionState& state, GridRows& grid) {
   const auto& table = state.WorkTable;
   const int totalsRow = SavingsTotalsRow(ToInt16(state.InputValues[kYears]));
   for (int y = 1; y < totalsRow; ++y) {
-    auto& row = grid.at(static_cast<std::size_t>(y));
+    auto row = grid.at(static_cast<std::size_t>(y));
     row[0] = CellText(table(1, y));
     row[1] = Format(table(2, y), "####,,###.00");
     row[2] = Format(table(3, y), "####,,###.00");
     row[3] = Format(table(4, y), "####,,###.00");
   }
   // One row is left empty between the last year and the totals.
-  auto& totals = grid.at(static_cast<std::size_t>(totalsRow + 1));
+  auto totals = grid.at(static_cast<std::size_t>(totalsRow + 1));
   totals[0] = "Total:";
   for (int c = 1; c <= 3; ++c) {
     totals[static_cast<std::size_t>(c)] = state.CurrencySymbol + Format(table(c + 1, totalsRow), "####,,##0.00");

@@ -71,10 +71,10 @@ void AdditionalPaymentsEntry::EraseAll() {
 
 GridRows AdditionalPaymentsEntry::Rows() const {
   const int rowCount = std::max(state_.PrePayYears + 1, 20);
-  GridRows rows(static_cast<std::size_t>(rowCount), std::vector<std::string>(2));
+  GridRows rows(static_cast<std::size_t>(rowCount), 2);
   rows[0] = {"Year Number", "Amount of Payment"};
   for (int year = 1; year <= state_.PrePayYears; ++year) {
-    auto& row = rows[static_cast<std::size_t>(year)];
+    auto row = rows[static_cast<std::size_t>(year)];
     row[0] = NumberText(state_.AdditionalPayments(1, year));
     row[1] = Format(state_.AdditionalPayments(2, year), "###,###.00");
   }

@@ -44,8 +44,7 @@ void WriteGridDateText(const Cell& cell, std::string& text) {
 }
 
 GridRows BlankRows(int rowCount) {
-  return GridRows(static_cast<std::size_t>(std::max(rowCount, 1)),
-                  std::vector<std::string>(static_cast<std::size_t>(kGridColumns)));
+  return GridRows(static_cast<std::size_t>(std::max(rowCount, 1)), static_cast<std::size_t>(kGridColumns));
 }
 
 void SetHeadings(GridRows& rows, const std::string& firstHeading) {
@@ -87,7 +86,7 @@ GridRows MortgageGridRows(const SessionState& state, const MortgageResults& resu
   const auto& table = state.WorkTable;
   const FigureMask& money = MoneyFigures();
   for (int i = 1; i <= tableRows; ++i) {
-    auto& row = rows[static_cast<std::size_t>(i)];
+    auto row = rows[static_cast<std::size_t>(i)];
     if (dated) {
       WriteGridDateText(table(7, i), row[0]);
     } else if (!allView) {
@@ -100,14 +99,14 @@ GridRows MortgageGridRows(const SessionState& state, const MortgageResults& resu
     }
   }
 
-  auto& totals = rows[static_cast<std::size_t>(tableRows + 2)];
+  auto totals = rows[static_cast<std::size_t>(tableRows + 2)];
   totals[0] = "Total:";
   for (int column = 3; column <= 5; ++column) {
     totals[static_cast<std::size_t>(column)] = state.CurrencySymbol + GridMoneyText(table(column + 1, tableRows));
   }
 
   if (state.AdditionalPaymentCount > 0) {
-    auto& heading = rows[static_cast<std::size_t>(tableRows + 4)];
+    auto heading = rows[static_cast<std::size_t>(tableRows + 4)];
     heading[0] = "Additional ";
     heading[1] = "Payments  ";
     heading[2] = "Applied  ";

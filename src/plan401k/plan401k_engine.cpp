@@ -98,7 +98,7 @@ int Plan401KGridRowCount(const SessionState& state) {
 }
 
 GridRows Plan401KBlankGrid(const SessionState& state) {
-  GridRows rows(Plan401KGridRowCount(state), std::vector<std::string>(5));
+  GridRows rows(Plan401KGridRowCount(state), 5);
   rows[0] = Headings();
   return rows;
 }

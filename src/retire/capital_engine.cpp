@@ -78,7 +78,7 @@ int CapitalGridRowCount(const SessionState& state) {
 }
 
 GridRows CapitalBlankGrid(const SessionState& state) {
-  GridRows rows(CapitalGridRowCount(state), std::vector<std::string>(4));
+  GridRows rows(CapitalGridRowCount(state), 4);
   rows[0] = Headings();
   return rows;
 }

@@ -193,7 +193,7 @@ CalcOutcome RunRetirementIncome(SessionState& state) {
 }
 
 GridRows RetirementBlankGrid() {
-  GridRows rows(kBlankGridRows, std::vector<std::string>(4));
+  GridRows rows(kBlankGridRows, 4);
   rows[0] = Headings();
   return rows;
 }
@@ -201,7 +201,7 @@ GridRows RetirementBlankGrid() {
 GridRows RetirementGridRows(const SessionState& state) {
   const int n = state.ResultRowCount;
   const int rowCount = n + 5 <= kBlankGridRows ? kBlankGridRows : n + 4;
-  GridRows rows(rowCount, std::vector<std::string>(4));
+  GridRows rows(rowCount, 4);
   rows[0] = Headings();
   FillYearTableRows(state, n, rows);
   return rows;

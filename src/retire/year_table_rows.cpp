@@ -11,7 +11,7 @@ void FillYearTableRows(const SessionState& state, int years, GridRows& rows) {
       rows[year][column] = Format(state.WorkTable(column + 1, year), "####,,###.00");
     }
   }
-  auto& totals = rows[years + 2];
+  auto totals = rows[years + 2];
   totals[0] = "Total:";
   for (int column = 1; column <= 3; ++column) {
     totals[column] = state.CurrencySymbol + Format(state.WorkTable(column + 1, years + 1), "####,,##0.00");

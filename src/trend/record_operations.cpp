@@ -168,11 +168,11 @@ std::optional<Date> NextDate(const SessionState& state) {
 GridRows FillRecordGrid(SessionState& state) {
   const int rowCount = state.RecordCount + kBlankGridRows;
   state.GridRowCount = static_cast<Int16>(rowCount);
-  GridRows rows(static_cast<std::size_t>(rowCount), std::vector<std::string>(3));
+  GridRows rows(static_cast<std::size_t>(rowCount), 3);
   rows[0] = {" Record", "        Date", "   Data Value"};
   for (int r = 1; r <= state.RecordCount; ++r) {
     state.WorkTable(0, r) = static_cast<Int16>(r);
-    auto& row = rows[static_cast<std::size_t>(r)];
+    auto row = rows[static_cast<std::size_t>(r)];
     row[0] = RecordNumberText(r, 6);
     row[1] = Format(state.WorkTable(1, r), "Short Date");
     row[2] = RightJustifyWhole(Format(state.WorkTable(2, r), "####,,###.00"), 13);

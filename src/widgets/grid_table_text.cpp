@@ -100,7 +100,9 @@ GridRows FilledGridRows(const GridRows& rows) {
       last = r;
     }
   }
-  return GridRows(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), last + 1)));
+  GridRows filled = rows;
+  filled.resize(std::min(rows.size(), last + 1));
+  return filled;
 }
 
 GridRows GridBlock(const GridRows& rows, int firstRow, int firstColumn, int lastRow, int lastColumn) {

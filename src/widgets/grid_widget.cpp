@@ -80,13 +80,10 @@ void GridTextModel::ClearData() {
 void GridTextModel::SetAll(const GridRows& rows) {
   beginResetModel();
   rows_ = std::max(static_cast<int>(rows.size()), 1);
-  columns_ = 1;
-  for (const auto& row : rows) {
-    columns_ = std::max(columns_, static_cast<int>(row.size()));
-  }
+  columns_ = std::max(static_cast<int>(rows.Columns()), 1);
   texts_ = QVector<QString>(rows_ * columns_);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const auto& row = rows[static_cast<std::size_t>(r)];
+    const auto row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(row.size()); ++c) {
       texts_[Index(r, c)] = QString::fromStdString(row[static_cast<std::size_t>(c)]);
     }
@@ -97,19 +94,14 @@ void GridTextModel::SetAll(const GridRows& rows) {
 }
 
 bool GridTextModel::Holds(const GridRows& rows) const {
-  int columns = 1;
-  for (const auto& row : rows) {
-    columns = std::max(columns, static_cast<int>(row.size()));
-  }
-  if (rows_ != std::max(static_cast<int>(rows.size()), 1) || columns_ != columns) {
+  if (rows_ != std::max(static_cast<int>(rows.size()), 1) ||
+      columns_ != std::max(static_cast<int>(rows.Columns()), 1)) {
     return false;
   }
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const auto& row = rows[static_cast<std::size_t>(r)];
-    for (int c = 0; c < columns_; ++c) {
-      const QString want =
-          c < static_cast<int>(row.size()) ? QString::fromStdString(row[static_cast<std::size_t>(c)]) : QString();
-      if (texts_[Index(r, c)] != want) {
+    const auto row = rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+      if (texts_[Index(r, c)] != QString::fromStdString(row[static_cast<std::size_t>(c)])) {
         return false;
       }
     }
@@ -387,12 +379,11 @@ void ResultGridWidget::SetExportServices(UiServices& ui, const SessionState& sta
 }
 
 GridRows ResultGridWidget::FilledTexts() const {
-  GridRows rows(static_cast<std::size_t>(model_.Rows()));
+  GridRows rows(static_cast<std::size_t>(model_.Rows()), static_cast<std::size_t>(model_.Columns()));
   for (int r = 0; r < model_.Rows(); ++r) {
-    auto& row = rows[static_cast<std::size_t>(r)];
-    row.reserve(static_cast<std::size_t>(model_.Columns()));
+    const auto row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < model_.Columns(); ++c) {
-      row.push_back(model_.Text(r, c).toStdString());
+      row[static_cast<std::size_t>(c)] = model_.Text(r, c).toStdString();
     }
   }
   return FilledGridRows(rows);

@@ -52,7 +52,7 @@ class TallyCalculator : public Calculator {
   }
   CalcOutcome Calculate(SessionState& state) override {
     const int years = static_cast<int>(ToInt16(state.InputValues[2]));
-    grid.resize(static_cast<std::size_t>(years) + 1, {"", ""});
+    grid.resize(static_cast<std::size_t>(years) + 1);
     for (int y = 1; y <= years; ++y) {
       grid[static_cast<std::size_t>(y)] = {std::to_string(y), "row"};
     }
