@@ -12,9 +12,20 @@ cmake --build "$build" >/dev/null
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
-for bench in "$build"/bench/*_bench; do
-  QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json --benchmark_out="$results/$(basename "$bench").json" >/dev/null 2>&1
+# This machine's cores do not run at the same speed (one runs the same binary
+# about 1.5 times slower than the other, and which one changes over time), so
+# each benchmark runs pinned to each core in turn and both figures are shown.
+cores=(any)
+if command -v taskset >/dev/null && [ "$(nproc)" -gt 1 ]; then
+  mapfile -t cores < <(seq 0 $(($(nproc) - 1)))
+fi
+for core in "${cores[@]}"; do
+  pin=()
+  [ "$core" = any ] || pin=(taskset -c "$core")
+  for bench in "$build"/bench/*_bench; do
+    QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_format=json --benchmark_out="$results/$(basename "$bench").core-$core.json" >/dev/null 2>&1
+  done
 done
 
 # The command line: a 30-year monthly schedule against a run that does nothing.
@@ -38,13 +49,17 @@ PY
 python3 - "$results" <<'PY'
 import glob, json, os, sys
 results = sys.argv[1]
+# Each benchmark's median on its fastest core, and on its slowest.
 figures = {}
+slowest = {}
 for path in glob.glob(os.path.join(results, "*.json")):
     with open(path) as f:
         for run in json.load(f)["benchmarks"]:
             if run.get("aggregate_name") == "median":
                 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
-                figures[run["run_name"]] = run["cpu_time"] * scale
+                name, value = run["run_name"], run["cpu_time"] * scale
+                figures[name] = min(value, figures.get(name, value))
+                slowest[name] = max(value, slowest.get(name, value))
 with open(os.path.join(results, "cli.txt")) as f:
     schedule, noop = (float(x) for x in f.read().split())
 figures["zephora-cli mortgage, 30 years monthly"] = schedule
@@ -57,17 +72,19 @@ references = {
     "BM_LoadSortAveragesFreshState": (None, 1.0),
     "zephora-cli mortgage, 30 years monthly": ("zephora-cli --help (does nothing)", 1.5),
 }
-print(f"{'benchmark':58} {'CPU ms':>9} {'reference':>10} {'ratio':>7}  target")
+print("CPU ms: the median on the fastest core; slowest: on the slowest core (the same where not pinned)")
+print(f"{'benchmark':58} {'CPU ms':>9} {'slowest':>9} {'reference':>10} {'ratio':>7}  target")
 for name in sorted(figures):
     value = figures[name]
+    slow = f"{slowest[name]:9.3f}" if name in slowest else f"{'':>9}"
     reference, target = references.get(name, (None, None))
     if reference and reference in figures:
         ratio = value / figures[reference]
         goal = f"<= {target}x" if target else ""
-        print(f"{name:58} {value:9.3f} {figures[reference]:10.3f} {ratio:6.2f}x  {goal}")
+        print(f"{name:58} {value:9.3f} {slow} {figures[reference]:10.3f} {ratio:6.2f}x  {goal}")
     else:
         goal = f"<= {target} ms" if target else ""
-        print(f"{name:58} {value:9.3f} {'':>10} {'':>7}  {goal}")
+        print(f"{name:58} {value:9.3f} {slow} {'':>10} {'':>7}  {goal}")
 PY
 
 if command -v xvfb-run >/dev/null; then
