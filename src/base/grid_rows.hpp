@@ -30,8 +30,7 @@ class GridRowView {
 
   // A view is never re-pointed by assignment: `rows[1] = rows[2]` copies texts.
   const GridRowView& operator=(const GridRowView& other) const {
-    std::copy(other.begin(), other.end(), begin());
-    return *this;
+    return other.begin() == begin() ? *this : Fill(other);
   }
   const GridRowView& operator=(std::initializer_list<std::string> texts) const { return Fill(texts); }
   const GridRowView& operator=(const std::vector<std::string>& texts) const { return Fill(texts); }

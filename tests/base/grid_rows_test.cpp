@@ -38,6 +38,11 @@ TEST(GridRowsTest, ARowAssignedFromAnotherCopiesItsTexts) {
   rows[0] = rows[1];
   rows[1][0] = "e";
   EXPECT_EQ(rows, (GridRows{{"c", "d"}, {"e", "d"}}));
+
+  rows[1] = rows[1];
+  EXPECT_EQ(rows[1], (Texts{"e", "d"}));
+  const GridRows wider{{"1", "2", "3"}};
+  EXPECT_THROW(rows[0] = wider[0], std::length_error);  // never written past the row's end
 }
 
 TEST(GridRowsTest, EveryRowIsAsLongAsTheFirst) {
