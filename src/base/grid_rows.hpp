@@ -81,31 +81,27 @@ class GridRows {
   using Row = GridRowView<std::string>;
   using ConstRow = GridRowView<const std::string>;
 
+  // Row `row` of the rows whose cells start at `cells`: rows of no cells all
+  // start at the same place, so the row's number is what tells them apart.
   template <typename View, typename Cells>
   class RowIterator {
    public:
     using value_type = View;
     using difference_type = std::ptrdiff_t;
     RowIterator() = default;
-    RowIterator(Cells* cells, std::size_t columns) : cells_(cells), columns_(columns) {}
-    View operator*() const { return View(cells_, columns_); }
+    RowIterator(Cells* cells, std::size_t columns, std::size_t row) : cells_(cells), columns_(columns), row_(row) {}
+    View operator*() const { return View(cells_ + row_ * columns_, columns_); }
     RowIterator& operator++() {
-      cells_ += columns_;
       ++row_;
       return *this;
     }
     RowIterator operator++(int) {
       RowIterator before = *this;
-      ++*this;
+      ++row_;
       return before;
     }
-    // Rows of no cells all start at the same place; the row count tells them apart.
     friend bool operator==(const RowIterator& a, const RowIterator& b) {
       return a.cells_ == b.cells_ && a.row_ == b.row_;
-    }
-    RowIterator& SetRow(std::size_t row) {
-      row_ = row;
-      return *this;
     }
 
    private:
@@ -149,10 +145,10 @@ class GridRows {
     return (*this)[row];
   }
 
-  iterator begin() { return iterator(cells_.data(), columns_); }
-  iterator end() { return iterator(cells_.data() + cells_.size(), columns_).SetRow(rows_); }
-  const_iterator begin() const { return const_iterator(cells_.data(), columns_); }
-  const_iterator end() const { return const_iterator(cells_.data() + cells_.size(), columns_).SetRow(rows_); }
+  iterator begin() { return iterator(cells_.data(), columns_, 0); }
+  iterator end() { return iterator(cells_.data(), columns_, rows_); }
+  const_iterator begin() const { return const_iterator(cells_.data(), columns_, 0); }
+  const_iterator end() const { return const_iterator(cells_.data(), columns_, rows_); }
 
   // More rows are empty; fewer drop the last ones.
   void resize(std::size_t rows) {
