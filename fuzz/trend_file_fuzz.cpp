@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(again.has_value());
   Check(again->RecordCount == contents->RecordCount && again->EarningsCount == contents->EarningsCount);
   Check(again->DatabaseTitle == contents->DatabaseTitle);
+  Check(again->TitleBytes == contents->TitleBytes);  // a Windows-1252 title goes back as it came
   Check(again->EarningsFactor == contents->EarningsFactor);
   for (std::size_t i = 0; i < again->Earnings.size(); ++i) {
     for (std::size_t c = 0; c < 2; ++c) Check(SameCells(again->Earnings[i][c], contents->Earnings[i][c]));

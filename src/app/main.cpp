@@ -25,7 +25,6 @@
 #include "desktop/graphics_qt.hpp"
 #include "desktop/ui_qt.hpp"
 #include "storage/display_preferences.hpp"
-#include "storage/program_directory.hpp"
 #include "trend/sample_database.hpp"
 #include "widgets/forms_qt.hpp"
 #include "widgets/zoom_qt.hpp"
@@ -36,9 +35,9 @@ using namespace zephora;
 
 // On first start the program's directory receives the sample trend database
 // the program carries built in; a sample already there is never replaced.
-void CopySampleDatabaseOnFirstStart() {
+void CopySampleDatabaseOnFirstStart(const std::filesystem::path& folder) {
   std::error_code error;
-  if (std::filesystem::exists(ProgramDirectory() / kSampleDatabaseName, error)) {
+  if (folder.empty() || std::filesystem::exists(folder / kSampleDatabaseName, error)) {
     return;  // the built-in copy is not even read
   }
   QFile sample(":/Sample.zph");
@@ -46,7 +45,7 @@ void CopySampleDatabaseOnFirstStart() {
     return;
   }
   const QByteArray contents = sample.readAll();
-  InstallSampleDatabaseContents(ProgramDirectory(), std::string_view(contents.constData(), contents.size()));
+  InstallSampleDatabaseContents(folder, std::string_view(contents.constData(), contents.size()));
 }
 
 // Developer hooks, for the documentation pictures and the start-up benchmark;
@@ -140,6 +139,7 @@ bool AnsweredInfoOption(int argc, char** argv) {
           "\n"
           "Settings (Personal.zpp) and trend files (*.zph) are kept in\n"
           "$XDG_DATA_HOME/zephora, or ~/.local/share/zephora.\n"
+
           "The calculations without a window: zephora-cli --help.\n");
       return true;
     }
@@ -166,11 +166,11 @@ std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments) {
       std::fprintf(stderr, "--zoom takes a percentage from %d to %d or \"fit\", not \"%s\"\n", kSmallestZoomPercent,
                    kLargestZoomPercent, qPrintable(value));
     } else {
-      WriteDisplayPreferences(*choice);
+      keep(*choice);
     }
   }
-  if (!choice) {
-    choice = ReadDisplayPreferences();
+  if (!choice && !file.empty()) {
+    choice = ReadDisplayPreferences(file);
   }
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr) {
@@ -181,7 +181,7 @@ std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments) {
                        ? FitZoomPercent(screen->availableGeometry().size(), DisplayScaleOf(*screen))
                        : choice->percent);
   }
-  return std::make_unique<ZoomKeys>([](int percent) { WriteDisplayPreferences(ZoomChoice{false, percent}); });
+  return std::make_unique<ZoomKeys>([keep](int percent) { keep(ZoomChoice{false, percent}); });
 }
 
 }  // namespace
@@ -199,10 +199,16 @@ int main(int argc, char** argv) {
   SessionState state;
   // Start-up: the program's directory, the settings, today's date in the
   // system's short date form, then the backdrop and the main menu.
-  StartUp(state, QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
+  const std::optional<Message> folderProblem =
+      StartUp(state, QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
   QtUi ui;  // also registers the program's built-in files
-  const auto zoom = StartZoom(QApplication::arguments());
-  CopySampleDatabaseOnFirstStart();
+  const auto zoom = StartZoom(QApplication::arguments(), state.ProgramFolder);
+  CopySampleDatabaseOnFirstStart(state.ProgramFolder);
+  if (folderProblem) {
+    std::fprintf(stderr, "zephora: %s\n",
+                 QString::fromStdString(folderProblem->text).remove('\r').toLocal8Bit().constData());
+    ui.ShowMessage(folderProblem->text, folderProblem->title, MessageIcon::Exclamation);
+  }
   Navigator navigator(state, ui);
   navigator.Start();
   // Installed after Start, the hooks see the menu's first paint before the

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "base/number_text.hpp"
+#include "storage/file_stamp.hpp"
 #include "storage/settings_file.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/forms_qt.hpp"
@@ -185,10 +186,31 @@ void SettingsScreen::ExitClicked() {
   }
   state_.OwnerName = inMyName_->text().toStdString();
   state_.CurrencySymbol = WithoutOuterBlanks(inCurrency_->text().toStdString());
-  // A failed write keeps the settings for this run only; nothing is shown.
-  WriteSettingsFile(state_);
+  SaveSettings();
   AllowClose();
   accept();
+}
+
+void SettingsScreen::SaveSettings() {
+  // Without a usable folder (start-up said so) the settings hold for this
+  // run only.
+  if (state_.ProgramFolder.empty()) {
+    return;
+  }
+  const std::filesystem::path file = std::filesystem::path(state_.ProgramFolder) / kSettingsFileName;
+  if (StampOfFile(file) != state_.SettingsFileStamp &&
+      !ui_.AskYesNoDefaultNo(
+          std::string(" ") + kSettingsFileName + " was changed by another program since you opened it. Replace it? ",
+          "Changed File on Disk")) {
+    return;
+  }
+  // A failed save keeps the settings for this run only, and says why.
+  const SaveResult saved = SaveSettingsFile(state_, file);
+  if (!saved) {
+    ui_.ShowMessage(saved.written.string() + " was not saved. " + SaveFailureText(saved), "Saving Error");
+    return;
+  }
+  state_.SettingsFileStamp = StampOfFile(file);
 }
 
 void SettingsScreen::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,9 @@ class SettingsScreen : public ProgramDialog {
   bool CurrencyKeyPress(QKeyEvent& key);
   bool NameKeyPress(QKeyEvent& key);
   void ExitClicked();
+  // Writes the settings file, asking first when another program changed it
+  // since start-up; a failed save shows its cause.
+  void SaveSettings();
 
   SessionState& state_;
   UiServices& ui_;

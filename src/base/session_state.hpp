@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cell.hpp"
+#include "base/file_stamp.hpp"
 #include "base/tables.hpp"
 #include "base/values.hpp"
 
@@ -57,6 +58,15 @@ struct SessionState {
   std::string TodayText;  // today in the short date form, or the first payment date
   std::string SelectedFilePath;
   std::string CurrentFileName;
+  // The program's folder as an absolute path; "" when it could not be made or
+  // written, and then nothing but a file the user picks is saved.
+  std::string ProgramFolder;
+  // The settings file as start-up read it, to notice another program's save.
+  FileStamp SettingsFileStamp;
+  // The trend file the database in memory came from or went to last, and its
+  // stamp then; "" for none.
+  std::string LoadedFilePath;
+  FileStamp LoadedFileStamp;
 
   // --- Mortgage and loan ------------------------------------------------
   Int16 PaymentsPerYear = 0;
@@ -78,6 +88,11 @@ struct SessionState {
   // --- Trend database ---------------------------------------------------
   Int16 RecordCount = 0;
   std::string DatabaseTitle;
+  // The title as the loaded file holds it, byte for byte, and how it shows:
+  // a title read as Windows-1252 goes back to the file as it came unless the
+  // user changed it.
+  std::string StoredTitleBytes;
+  std::string StoredTitleShown;
   Table2D<Cell> EarningsTable;  // [0..1][0..5]
   Int16 EarningsCount = 0;
   Single EarningsFactor = 0;

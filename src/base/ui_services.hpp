@@ -35,6 +35,9 @@ class UiServices {
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon = MessageIcon::None) = 0;
   // A modal question with Yes and No; true for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+  // The same question with No as the button Enter presses, for a question
+  // whose Yes loses something.
+  virtual bool AskYesNoDefaultNo(const std::string& text, const std::string& title) { return AskYesNo(text, title); }
   // The sound of a dropped key.
   virtual void Beep() = 0;
   // The busy mouse pointer on (true) or back to normal (false).

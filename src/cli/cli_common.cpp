@@ -1,5 +1,9 @@
 #include "cli/cli_common.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <ostream>
 
 namespace zephora::cli {
@@ -33,6 +37,19 @@ void PrintMessages(std::ostream& out, const std::vector<Message>& messages) {
     }
     out << "MESSAGE " << message.title << ": " << text << '\n';
   }
+}
+
+int FinishOutput(int exitCode) {
+  std::cout.flush();
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && std::cout.good() && std::ferror(stdout) == 0) {
+    return exitCode;
+  }
+  const int error = errno;
+  std::fprintf(stderr, "zephora-cli: the output could not be written%s%s\n", error != 0 ? ": " : "",
+               error != 0 ? std::strerror(error) : "");
+  return exitCode == kDone ? kFileFailed : exitCode;
 }
 
 }  // namespace zephora::cli

@@ -13,10 +13,20 @@ namespace zephora::cli {
 using Args = std::vector<std::string>;
 
 // Exit codes: a result was printed (a refused Calculate included: its message
-// says so); a file could not be loaded or saved; the arguments were wrong.
+// says so); a file could not be loaded or saved, or the output could not be
+// written; the arguments were wrong.
 inline constexpr int kDone = 0;
 inline constexpr int kFileFailed = 1;
 inline constexpr int kUsageError = 2;
+// The exit codes as every --help states them.
+inline constexpr const char* kExitStatusNote =
+    "exit status: 0 done (a calculator's message included), 1 a file or the output could not be read or "
+    "written, 2 a usage error";
+
+// Makes sure everything printed to standard output reached it. When it did
+// not (a full disk, a closed pipe), says so on standard error and turns the
+// exit code 0 into 1; any other exit code stays.
+int FinishOutput(int exitCode);
 
 // Prints grid rows 1 up to the last row that has a non-empty cell, one line a
 // row, cells separated by a tab.

@@ -126,6 +126,7 @@ std::string Usage::Text() const {
   for (const auto& note : notes) {
     text << "  " << note << '\n';
   }
+  text << "  " << kExitStatusNote << '\n';
   return text.str();
 }
 

@@ -1,4 +1,7 @@
 // zephora-cli format VALUE MASK / format-date YYYY-MM-DD MASK
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "base/dates.hpp"
@@ -10,18 +13,23 @@
 namespace zephora::cli {
 namespace {
 
-// A number given on the command line, read in full: "-1234.5", "1e-3".
+// A number given on the command line, read in full: "-1234.5", "1e-3". A
+// number too small to hold ("1e-310" and below) is read as the nearest value
+// held, down to 0; one too large for any value ("1e400") is refused.
 std::optional<double> ParseNumberArgument(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const double value = std::stod(text, &used);
-    if (used != text.size()) {
-      return std::nullopt;
-    }
-    return value;
-  } catch (const std::exception&) {
+  if (text.empty()) {
     return std::nullopt;
   }
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) {
+    return std::nullopt;
+  }
+  if (errno == ERANGE && std::isinf(value)) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 // Reads the two operands of a format subcommand; an exit code when it cannot go on.

@@ -39,13 +39,11 @@ int Usage(std::ostream& to, std::string_view problem) {
   for (const auto& command : kCommands) {
     to << ' ' << command.name;
   }
-  to << '\n';
+  to << "\n  " << zephora::cli::kExitStatusNote << '\n';
   return problem.empty() ? zephora::cli::kDone : zephora::cli::kUsageError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc < 2) {
     return Usage(std::cerr, "no command");
   }
@@ -61,3 +59,8 @@ int main(int argc, char** argv) {
   }
   return Usage(std::cerr, "unknown command " + std::string(name));
 }
+
+}  // namespace
+
+// A report that never reached its reader is an error, not a result.
+int main(int argc, char** argv) { return zephora::cli::FinishOutput(Run(argc, argv)); }

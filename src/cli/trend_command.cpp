@@ -1,11 +1,12 @@
 // zephora-cli trend FILE.zph [--sort] [--extract LOW HIGH] [--save OUT.zph]
 //                            [--averages] [--units weeks|values] [--date-format FORM]
-//                            [--report [--header TEXT] [--font 0-3]]
+//                            [--report [--header TEXT] [--font 0-3]] [--force]
 //
 // Loads a trend data file, applies the operations in the order given, then
 // prints the records as the entry form's grid shows them, or with --report
 // the entry form's printed listing, and, with --averages, every label of the
 // averages screen.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,11 +34,14 @@ const Usage kUsage{"trend",
                     {"--date-format", "FORM"},
                     {"--report"},
                     {"--header", "TEXT"},
-                    {"--font", "0|1|2|3"}},
+                    {"--font", "0|1|2|3"},
+                    {"--force"}},
                    "FILE.zph",
                    {"--sort, --extract and --save run in the order given",
                     "FORM: the short date form, as M/d/yyyy, d/M/yyyy or yyyy-M-d",
-                    "--report prints the listing as the printer receives it; --header 1 cancels it"}};
+                    "--report prints the listing as the printer receives it; --header 1 cancels it",
+                    "--save refuses to replace FILE.zph when another program changed it since it was read;",
+                    "--force replaces it all the same"}};
 
 CalcOutcome Extract(SessionState& state, const std::string& low, const std::string& high) {
   if (state.RecordCount == 0) {
@@ -59,9 +63,16 @@ CalcOutcome Extract(SessionState& state, const std::string& low, const std::stri
   return outcome;
 }
 
-CalcOutcome Save(SessionState& state, const std::string& path) {
+CalcOutcome Save(SessionState& state, const std::string& path, bool force) {
   CalcOutcome outcome = CheckRecordsToSave(state);
-  if (outcome.completed) {
+  const auto changed = outcome.completed && !force ? ChangedOnDiskQuestion(state, path) : std::nullopt;
+  if (changed) {
+    // No one is there to answer: the other program's file stays.
+    outcome = CalcOutcome::Failed(Message{" " + std::filesystem::path(path).filename().string() +
+                                              " was changed by another program since it was read; not saved "
+                                              "(--force replaces it).",
+                                          "Saving Error"});
+  } else if (outcome.completed) {
     outcome = SaveTrendDatabase(state, path);
   }
   FinishSave(state);
@@ -106,7 +117,7 @@ int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     } else if (operation.name == "--extract") {
       PrintMessages(out, Extract(state, operation.values[0], operation.values[1]).messages);
     } else if (operation.name == "--save") {
-      const CalcOutcome saved = Save(state, operation.values[0]);
+      const CalcOutcome saved = Save(state, operation.values[0], parsed.Has("--force"));
       PrintMessages(out, saved.messages);
       if (!saved.completed && saved.messages != std::vector<Message>{kNoRecordsToSaveMessage}) {
         exitCode = kFileFailed;

@@ -171,6 +171,14 @@ bool QtUi::AskYesNo(const std::string& text, const std::string& title) {
   return RunCentred(box, owner) == QMessageBox::Yes;
 }
 
+bool QtUi::AskYesNoDefaultNo(const std::string& text, const std::string& title) {
+  QWidget* owner = OwnerWindow();
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  box.setDefaultButton(QMessageBox::No);
+  return RunCentred(box, owner) == QMessageBox::Yes;
+}
+
 void QtUi::Beep() { QApplication::beep(); }
 
 void QtUi::SetBusy(bool busy) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_text.hpp"
+#include "base/plain_text.hpp"
 #include "storage/atomic_file.hpp"
 #include "storage/read_file.hpp"
 
@@ -86,35 +87,7 @@ class ItemReader {
 // and without a double quote, which the fields refuse and the file cannot
 // hold inside a quoted item. Anything else is damage, and reading stops there.
 bool IsReadableText(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (byte < 0x20 || byte == 0x7F || byte == '"') {
-      return false;
-    }
-    if (byte < 0x80) {
-      length = 1;
-    } else if ((byte & 0xE0) == 0xC0 && byte >= 0xC2) {
-      length = 2;
-    } else if ((byte & 0xF0) == 0xE0) {
-      length = 3;
-    } else if ((byte & 0xF8) == 0xF0 && byte <= 0xF4) {
-      length = 4;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
+  return text.find('"') == std::string::npos && IsValidUtf8(text) && !HasControlCharacter(text);
 }
 
 std::optional<Int16> ReadFontChoice(const std::string& item) {
@@ -181,7 +154,11 @@ std::string SettingsFileText(const SessionState& state) {
 }
 
 bool WriteSettingsFile(const SessionState& state, const std::filesystem::path& file) {
-  return WriteFileAtomically(file, SettingsFileText(state));
+  return SaveSettingsFile(state, file).ok();
+}
+
+SaveResult SaveSettingsFile(const SessionState& state, const std::filesystem::path& file) {
+  return SaveFileAtomically(file, SettingsFileText(state));
 }
 
 }  // namespace zephora

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/number_text.hpp"
+#include "base/plain_text.hpp"
 #include "storage/read_file.hpp"
 
 namespace zephora {
@@ -186,15 +187,21 @@ Date DateItem(const Item& item) {
   return *date;
 }
 
-std::string TitleItem(const Item& item) {
-  if (item.kind != Item::Kind::Quoted || CharacterCount(item.text) > kTrendTitleLength) {
+// A title is UTF-8, or else Windows-1252 as files made on older systems hold
+// it; sets `shown` to it as UTF-8 and returns the bytes as they stand.
+std::string TitleItem(const Item& item, std::string& shown) {
+  if (item.kind != Item::Kind::Quoted) {
     throw NotADataFile{};
   }
-  for (char ch : item.text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte == 0x7F) {
-      throw NotADataFile{};
-    }
+  if (IsValidUtf8(item.text)) {
+    shown = std::string(item.text);
+  } else if (auto decoded = Windows1252ToUtf8(item.text)) {
+    shown = std::move(*decoded);
+  } else {
+    throw NotADataFile{};
+  }
+  if (HasControlCharacter(shown) || CharacterCount(shown) > kTrendTitleLength) {
+    throw NotADataFile{};
   }
   return std::string(item.text);
 }
@@ -270,7 +277,7 @@ std::optional<TrendFileContents> ParseTrendText(std::string_view text) {
     TrendFileContents contents;
     contents.RecordCount = CountItem(items.Next(), kTrendRecordCapacity);
     contents.EarningsCount = CountItem(items.Next(), kTrendEarningsRows);
-    contents.DatabaseTitle = TitleItem(items.Next());
+    contents.TitleBytes = TitleItem(items.Next(), contents.DatabaseTitle);
     const Item factor = items.Next();
     if (factor.kind != Item::Kind::Plain) {
       return std::nullopt;
@@ -320,7 +327,9 @@ std::optional<std::string> TrendFileText(const SessionState& state) {
       state.EarningsCount > kTrendEarningsRows) {
     return std::nullopt;
   }
-  const std::string& title = state.DatabaseTitle;
+  // A title the user left as it was loaded goes back byte for byte.
+  const std::string& title =
+      state.DatabaseTitle == state.StoredTitleShown ? state.StoredTitleBytes : state.DatabaseTitle;
   try {
     std::string text;
     text += std::to_string(state.RecordCount) + "," + std::to_string(state.EarningsCount) + ",\"" + title + "\"," +

@@ -39,14 +39,16 @@ inline constexpr std::size_t kTrendFileMaxBytes = 4 * 1024 * 1024;
 struct TrendFileContents {
   Int16 RecordCount = 0;
   Int16 EarningsCount = 0;
-  std::string DatabaseTitle;
+  std::string DatabaseTitle;  // as UTF-8
+  std::string TitleBytes;     // as the file holds it: UTF-8, or Windows-1252 from older systems
   Single EarningsFactor = 0;
   std::vector<std::array<Cell, 2>> Earnings;  // year, earnings per share; latest year first
   std::vector<std::array<Cell, 3>> Records;   // record number, date, value; latest first
 };
 
 // The contents of a data file's text; nullopt when it is not a complete,
-// well-formed data file.
+// well-formed data file. A title that is not UTF-8 is read as Windows-1252; a
+// title with a control character is refused.
 std::optional<TrendFileContents> ParseTrendText(std::string_view text);
 
 // Reads a whole file; nullopt for a missing or unreadable file, a folder, a
@@ -56,7 +58,8 @@ std::optional<TrendFileContents> ReadTrendFile(const std::filesystem::path& path
 // The text of the data file for the database in memory; nullopt when it cannot
 // be written as a file the reader takes back (a record whose date is not a
 // date, a value that is not a number, more records than a file may hold, a
-// title with a double quote).
+// title with a double quote or a control character). A title still as it was
+// loaded (StoredTitleShown) is written as the file held it (StoredTitleBytes).
 std::optional<std::string> TrendFileText(const SessionState& state);
 
 }  // namespace zephora

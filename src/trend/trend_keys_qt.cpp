@@ -1,7 +1,9 @@
 #include "trend/trend_keys_qt.hpp"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -16,6 +18,8 @@ constexpr int kBackspace = 8;
 constexpr int kDoubleQuote = 34;
 
 bool IsDateCharacter(int code) { return code == '.' || code == '-' || code == '/'; }
+
+bool IsControlCharacter(int code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 void Empty(QWidget& box) {
   if (auto* line = qobject_cast<QLineEdit*>(&box)) {
@@ -38,7 +42,9 @@ void BoxKeys::LimitCharacters(QLineEdit& box, KeyRule rule) {
   QString pattern;
   switch (rule) {
     case KeyRule::Title:
-      pattern = QStringLiteral("[^\"]*");
+      // No double quote, which ends a title in the data file, and no control
+      // character (a line break from a paste, for one).
+      pattern = QStringLiteral("[^\"\\x{0}-\\x{1F}\\x{7F}-\\x{9F}]*");
       break;
     case KeyRule::Digits:
     case KeyRule::Factor:
@@ -79,6 +85,29 @@ bool BoxKeys::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void BoxKeys::PasteTitleText(QWidget& box) {
+  auto* line = qobject_cast<QLineEdit*>(&box);
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (line == nullptr || clipboard == nullptr) {
+    return;
+  }
+  // The characters a title cannot hold are left out, a control character with
+  // a beep; the rest goes in as if typed.
+  QString kept;
+  bool refused = false;
+  for (const QChar ch : clipboard->text()) {
+    if (IsControlCharacter(ch.unicode())) {
+      refused = true;
+    } else if (ch.unicode() != kDoubleQuote) {
+      kept.append(ch);
+    }
+  }
+  if (refused) {
+    ui_.Beep();
+  }
+  line->insert(kept);
+}
+
 bool BoxKeys::OnKey(QWidget& box, int key, const QString& text, Qt::KeyboardModifiers modifiers, bool paste) {
   // Tab moves on as usual; Alt with a letter belongs to the access keys.
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab || (modifiers & Qt::AltModifier) != 0) {
@@ -113,7 +142,8 @@ bool BoxKeys::OnKey(QWidget& box, int key, const QString& text, Qt::KeyboardModi
   if (paste) {
     // A paste is one key: the numeric boxes take no text this way.
     if (rule_ == KeyRule::Title) {
-      return false;  // the box's character limit keeps out a double quote
+      PasteTitleText(box);
+      return true;
     }
     if (rule_ != KeyRule::Drop) {
       ui_.Beep();
@@ -127,6 +157,10 @@ bool BoxKeys::OnKey(QWidget& box, int key, const QString& text, Qt::KeyboardModi
   bool passes = false;
   switch (rule_) {
     case KeyRule::Title:
+      if (IsControlCharacter(code) && code != kBackspace && key != Qt::Key_Escape) {
+        ui_.Beep();
+        return true;
+      }
       return code == kDoubleQuote;  // dropped silently
     case KeyRule::Digits:
       passes = FilterDigitKey(code) != 0;

@@ -12,7 +12,8 @@
 namespace zephora {
 
 enum class KeyRule {
-  Title,   // any key but a double quote, which is dropped without a sound
+  Title,   // any key but a double quote, which is dropped without a sound, and a control
+           // character, refused with a beep; a paste goes in without either
   Digits,  // digits, Backspace and Delete
   Number,  // digits, the point, Backspace and Delete
   Date,    // digits, point, hyphen, slash, Backspace and Delete
@@ -35,6 +36,7 @@ class BoxKeys : public QObject {
 
  private:
   bool OnKey(QWidget& box, int key, const QString& text, Qt::KeyboardModifiers modifiers, bool paste);
+  void PasteTitleText(QWidget& box);
 
   UiServices& ui_;
   KeyRule rule_;

@@ -154,8 +154,9 @@ void TrendMenuScreen::Saveafile() {
   state_.ScreenMode = 2;
   FileDialog(state_, ui_);
   CalcOutcome outcome;
-  if (state_.ScreenMode == 6) {
-    FinishSave(state_);
+  const auto changed = state_.ScreenMode == 6 ? std::nullopt : ChangedOnDiskQuestion(state_, state_.SelectedFilePath);
+  if (state_.ScreenMode == 6 || (changed && !ui_.AskYesNoDefaultNo(changed->text, changed->title))) {
+    FinishSave(state_);  // nothing is written; the changes in memory stay unsaved
   } else {
     BusyPointer busy(ui_);
     outcome = SaveAfterFileDialog(state_);

@@ -1,6 +1,7 @@
 #include "trend/trend_model.hpp"
 
 #include "storage/atomic_file.hpp"
+#include "storage/file_stamp.hpp"
 #include "trend/averages.hpp"
 #include "trend/trend_file.hpp"
 
@@ -28,6 +29,8 @@ void InitialTrendReset(SessionState& state) {
   EmptySummaryLines(state);
   state.EarningsFactor = 10;
   state.DatabaseTitle.clear();
+  state.StoredTitleBytes.clear();
+  state.StoredTitleShown.clear();
   state.DatabaseChanged = 0;
   if (state.AveragesLabels.empty()) {
     InitialAveragesLabels(state);
@@ -39,7 +42,11 @@ void ResetAfterFailedLoad(SessionState& state) {
   EmptySummaryLines(state);
   state.EarningsFactor = 10;
   state.DatabaseTitle.clear();
+  state.StoredTitleBytes.clear();
+  state.StoredTitleShown.clear();
   state.CurrentFileName.clear();
+  state.LoadedFilePath.clear();
+  state.LoadedFileStamp = FileStamp{};
   state.RecordCount = 0;
   state.EarningsCount = 0;
   state.DatabaseChanged = 0;
@@ -52,6 +59,8 @@ void StoreTrendContents(SessionState& state, const TrendFileContents& contents) 
   state.RecordCount = contents.RecordCount;
   state.EarningsCount = contents.EarningsCount;
   state.DatabaseTitle = contents.DatabaseTitle;
+  state.StoredTitleShown = contents.DatabaseTitle;
+  state.StoredTitleBytes = contents.TitleBytes;
   state.EarningsFactor = contents.EarningsFactor;
   for (int i = 1; i <= state.EarningsCount; ++i) {
     state.EarningsTable(0, i) = contents.Earnings[static_cast<std::size_t>(i - 1)][0];
@@ -66,7 +75,9 @@ void StoreTrendContents(SessionState& state, const TrendFileContents& contents) 
 
 CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& path) {
   // The file is read and checked whole before the database is touched, so a
-  // bad file never leaves half a database behind.
+  // bad file never leaves half a database behind. The stamp is taken first,
+  // so a change while the file is read counts as a change since.
+  const FileStamp stamp = StampOfFile(path);
   const auto contents = ReadTrendFile(path);
   if (!contents) {
     ResetAfterFailedLoad(state);
@@ -76,6 +87,8 @@ CalcOutcome LoadTrendDatabase(SessionState& state, const std::filesystem::path& 
   EmptySummaryLines(state);
   StoreTrendContents(state, *contents);
   state.CurrentFileName = path.filename().string();
+  state.LoadedFilePath = ComparablePath(path).string();
+  state.LoadedFileStamp = stamp;
   // The database in memory is now the file's, so nothing is unsaved.
   state.DatabaseChanged = 0;
   return CalcOutcome::Done();
@@ -99,10 +112,37 @@ CalcOutcome CheckRecordsToSave(const SessionState& state) {
   return CalcOutcome::Done();
 }
 
+std::optional<Message> ChangedOnDiskQuestion(const SessionState& state, const std::filesystem::path& path) {
+  if (state.LoadedFilePath.empty() || ComparablePath(path).string() != state.LoadedFilePath) {
+    return std::nullopt;
+  }
+  const FileStamp now = StampOfFile(path);
+  if (!now.exists || now == state.LoadedFileStamp) {
+    return std::nullopt;  // unchanged, or gone: nothing of another program's is lost
+  }
+  return Message{" " + path.filename().string() + " was changed by another program since you opened it. Replace it? ",
+                 "Changed File on Disk"};
+}
+
+Message SaveFailedMessage(const SaveResult& result) {
+  return Message{result.written.string() + " was not saved. " + SaveFailureText(result), "Saving Error"};
+}
+
 CalcOutcome SaveTrendDatabase(SessionState& state, const std::filesystem::path& path) {
   const auto text = TrendFileText(state);
-  if (!text || path.filename().empty() || !WriteFileAtomically(path, *text)) {
+  if (!text || path.filename().empty()) {
     return CalcOutcome::Failed(kSavingErrorMessage);
+  }
+  const SaveResult saved = SaveFileAtomically(path, *text);
+  if (!saved) {
+    return CalcOutcome::Failed(SaveFailedMessage(saved));
+  }
+  state.LoadedFilePath = ComparablePath(path).string();
+  state.LoadedFileStamp = StampOfFile(saved.written);
+  // The file now holds the title as it was written.
+  if (state.DatabaseTitle != state.StoredTitleShown) {
+    state.StoredTitleBytes = state.DatabaseTitle;
+    state.StoredTitleShown = state.DatabaseTitle;
   }
   state.CurrentFileName = path.filename().string();
   state.DatabaseChanged = 0;
@@ -129,7 +169,11 @@ void EraseTrendOnLeaving(SessionState& state) {
   state.EarningsCount = 0;
   state.AverageUnits = 0;
   state.DatabaseTitle.clear();
+  state.StoredTitleBytes.clear();
+  state.StoredTitleShown.clear();
   state.CurrentFileName.clear();
+  state.LoadedFilePath.clear();
+  state.LoadedFileStamp = FileStamp{};
   ClearAverages(state);
 }
 
@@ -140,6 +184,8 @@ void EraseAllRecords(SessionState& state) {
   state.RecordCount = 0;
   state.EarningsCount = 0;
   state.DatabaseTitle.clear();
+  state.StoredTitleBytes.clear();
+  state.StoredTitleShown.clear();
   state.CurrentFileName.clear();
   state.DatabaseChanged = 1;
   ClearAverages(state);

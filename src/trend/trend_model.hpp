@@ -14,6 +14,7 @@
 #include "base/dates.hpp"
 #include "base/outcome.hpp"
 #include "base/session_state.hpp"
+#include "storage/atomic_file.hpp"
 #include "trend/trend_file.hpp"
 
 namespace zephora {
@@ -62,8 +63,24 @@ CalcOutcome CheckRecordsToSave(const SessionState& state);
 // Writes the database to `path`, replacing the file only once the new one is
 // complete: a failure leaves the file that was there as it was. On success
 // CurrentFileName becomes the file's name and nothing is unsaved any more;
-// a failed save leaves DatabaseChanged as it was.
+// a failed save leaves DatabaseChanged as it was. A database that cannot be
+// written as a data file, or a path without a file name, gets the saving
+// error's " Bad Filename" text; a failure of the file system names its cause
+// and the file (SaveFailedMessage).
+//
+// The file loaded or saved last is remembered with its stamp
+// (LoadedFilePath, LoadedFileStamp), so that ChangedOnDiskQuestion can ask
+// before another program's save is overwritten.
 CalcOutcome SaveTrendDatabase(SessionState& state, const std::filesystem::path& path);
+
+// The question before a save over the file the database came from or went
+// to last, when that file changed on disk since (another program saved it);
+// nullopt when there is nothing to ask. No is the answer to default to.
+std::optional<Message> ChangedOnDiskQuestion(const SessionState& state, const std::filesystem::path& path);
+
+// The saving error for a failure of the file system: the file and the cause,
+// as "/home/pat/Stocks.zph was not saved. The disk is full.", title "Saving Error".
+Message SaveFailedMessage(const SaveResult& result);
 
 // The whole save after the dialog ran: the file is written unless the dialog
 // was cancelled, then FinishSave.

@@ -1,14 +1,19 @@
 #include "app/startup.hpp"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "base/dates.hpp"
+#include "storage/program_directory.hpp"
 #include "storage/settings_file.hpp"
+#include "support/other_user.hpp"
 
 namespace zephora {
 namespace {
@@ -57,21 +62,33 @@ TEST_F(StartUpTest, WithNoSettingsFileTheProgramStartsWithTheDefaultsInItsOwnFol
   EXPECT_FALSE(fs::exists(kSettingsFileName)) << "start-up writes nothing";
 }
 
+// Only the program's own temporary files go, and only those no running save
+// holds; a person's files that merely look alike stay.
 TEST_F(StartUpTest, RemovesTheTemporaryFilesOfKilledSavesAndKeepsTheRest) {
   const fs::path folder = dataHome_ / "zephora";
   fs::create_directories(folder);
   std::ofstream(folder / kSettingsFileName) << "\"\xE2\x82\xAC\",2,\"Pat\"\r\n";
-  for (const char* name :
-       {".Personal.zpp.a1B2c3", ".Sample.zph.k3Xa9Q", ".Sample.zph.k3Xa9", ".notes.txt.k3Xa9Q", "Sample.zph"}) {
+  const char* removed[] = {".Personal.zpp.zephora-a1B2c3.tmp", ".Sample.zph.zephora-k3Xa9Q.tmp",
+                           ".Display.zpf.zephora-Zz9Yy8.tmp", ".Plan.csv.zephora-000000.tmp"};
+  const char* kept[] = {".Budget.zph.backup", ".Personal.zpp.before", ".Notes.zph.abc123",
+                        ".Sample.zph.k3Xa9Q", ".Display.zpf.k3Xa9Q",  ".Sample.zph.zephora-k3Xa9.tmp",
+                        "Sample.zph",         kSettingsFileName};
+  for (const char* name : removed) {
     std::ofstream(folder / name) << "x";
   }
+  for (const char* name : kept) {
+    if (!fs::exists(folder / name)) {
+      std::ofstream(folder / name) << "x";
+    }
+  }
   SessionState state;
-  StartUp(state, "M/d/yy");
+  EXPECT_EQ(StartUp(state, "M/d/yy"), std::nullopt);
   EXPECT_EQ(state.OwnerName, "Pat");
-  EXPECT_FALSE(fs::exists(folder / ".Personal.zpp.a1B2c3"));
-  EXPECT_FALSE(fs::exists(folder / ".Sample.zph.k3Xa9Q"));
-  for (const char* kept : {".Sample.zph.k3Xa9", ".notes.txt.k3Xa9Q", "Sample.zph", kSettingsFileName}) {
-    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+  for (const char* name : removed) {
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+  }
+  for (const char* name : kept) {
+    EXPECT_TRUE(fs::exists(folder / name)) << name;
   }
 }
 
@@ -115,14 +132,90 @@ TEST_F(StartUpTest, TodayIsWrittenInTheSystemsShortDateForm) {
   }
 }
 
-TEST_F(StartUpTest, AFolderThatCannotBeMadeIsIgnored) {
-  std::ofstream(dataHome_) << "a file where the data folder should be";
-  const fs::path before = fs::current_path();
-  SessionState state;
-  StartUp(state, "M/d/yy");
-  EXPECT_EQ(fs::current_path(), before);
-  EXPECT_EQ(state.CurrencySymbol, "$");
-  fs::remove(dataHome_);
+// A data folder that cannot be made or written is named in a message; the
+// program then works with the defaults and touches nothing in the folder it
+// was started from.
+TEST_F(StartUpTest, AnUnusableFolderIsNamedAndTheStartFolderIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const fs::path folder = dataHome_ / "zephora";
+  const Case cases[] = {
+      {"a file where the data folder should be",
+       [&] {
+         fs::create_directories(dataHome_);
+         std::ofstream(folder) << "a file";
+       }},
+      {"a file where a folder above it should be", [&] { std::ofstream(dataHome_) << "a file"; }},
+  };
+  const fs::path start = dataHome_.string() + "-start";
+  for (const auto& c : cases) {
+    fs::remove_all(dataHome_);
+    fs::remove_all(start);
+    c.make();
+    fs::create_directories(start);
+    std::ofstream(start / kSettingsFileName) << "\"kr\",3,\"Not mine\"\r\n";
+    std::ofstream(start / ".Notes.zph.abc123") << "x";
+    std::ofstream(start / ".Sample.zph.zephora-k3Xa9Q.tmp") << "x";
+    fs::current_path(start);
+    SessionState state;
+    const auto message = StartUp(state, "M/d/yy");
+    ASSERT_TRUE(message.has_value()) << c.name;
+    EXPECT_NE(message->text.find(folder.string()), std::string::npos) << c.name << ": " << message->text;
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), start)) << c.name;
+    EXPECT_EQ(state.ProgramFolder, "") << c.name;
+    EXPECT_EQ(state.CurrencySymbol, "$") << c.name;
+    EXPECT_EQ(state.PrinterFontChoice, 0) << c.name;
+    EXPECT_EQ(state.OwnerName, "") << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(start), fs::directory_iterator{}), 3) << c.name;
+    EXPECT_FALSE(fs::exists(start / "zephora")) << c.name;
+  }
+  fs::remove_all(start);
+}
+
+// A data folder the user may not write in, as an ordinary user.
+TEST_F(StartUpTest, AReadOnlyDataFolderIsNamedAsAnOrdinaryUser) {
+  fs::create_directories(dataHome_ / "zephora");
+  testing::GiveToOrdinaryUser(dataHome_);
+  testing::GiveToOrdinaryUser(dataHome_ / "zephora");
+  fs::permissions(dataHome_ / "zephora", static_cast<fs::perms>(0555));
+  const int status = testing::RunAsOrdinaryUser([&] {
+    SessionState state;
+    const auto message = StartUp(state, "M/d/yy");
+    return message && message->text.find("You may not write in this folder.") != std::string::npos &&
+                   state.ProgramFolder.empty()
+               ? 0
+               : 1;
+  });
+  fs::permissions(dataHome_ / "zephora", fs::perms::owner_all);
+  EXPECT_EQ(status, 0);
+}
+
+// The folder is worked out once as an absolute path: a relative
+// $XDG_DATA_HOME is not used, and without $HOME the password database gives
+// the home folder.
+TEST_F(StartUpTest, TheFolderIsAlwaysAnAbsolutePath) {
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> previousHome = home ? std::optional<std::string>(home) : std::nullopt;
+  const passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  const fs::path passwordHome = fs::path(entry->pw_dir) / ".local" / "share" / "zephora";
+
+  ::setenv("XDG_DATA_HOME", "relative/data", 1);
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(ProgramDirectory(), fs::path("/home/someone/.local/share/zephora"));
+  ::unsetenv("HOME");
+  EXPECT_EQ(ProgramDirectory(), passwordHome);
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(ProgramDirectory(), passwordHome);
+  ::setenv("HOME", "", 1);
+  EXPECT_EQ(ProgramDirectory(), passwordHome);
+  if (previousHome) {
+    ::setenv("HOME", previousHome->c_str(), 1);
+  } else {
+    ::unsetenv("HOME");
+  }
 }
 
 }  // namespace

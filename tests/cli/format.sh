@@ -18,6 +18,12 @@ for value in 1e300 -1e300 inf nan 2147483647 2000000000 -657435 2958466; do
   check_exit 0 format "$value" "y"
 done
 check "MESSAGE Help: Wrong entry, try again" format inf "###.00"
+# Numbers too small to hold are numbers all the same: they print as 0.
+check "0.00" format 1e-310 "0.00"
+check "0.00" format 4.9e-324 "0.00"
+check "0.00" format 1e-400 "0.00"
+check_exit 2 format 1e400 "0.00"
+check_exit 2 format "" "0.00"
 check_exit 2 format
 check_exit 2 format abc "###"
 check_exit 2 format 12 "###" extra

@@ -62,16 +62,18 @@ while [ "$kills" -lt 60 ] && [ "$attempts" -lt 400 ]; do
   else
     fail "run $attempts killed after ${delay_us} us left a target that is neither the old nor the new content"
   fi
-  compgen -G ".Target.zph.*" > /dev/null && leftovers=$((leftovers + 1))
+  compgen -G ".Target.zph.zephora-*" > /dev/null && leftovers=$((leftovers + 1))
 done
 echo "$kills kills in $attempts runs (spread over ${run_us} us at the end): target old $old times, new $new times; a temporary file stayed after $leftovers"
 [ "$kills" -ge 50 ] || fail "only $kills of $attempts runs were killed before they ended"
 
 # The next whole save takes away every temporary file the killed ones left.
 cp old.ref Target.zph
-touch .Target.zph.Zz9Yy8   # as a save killed before it wrote a byte leaves it
+touch .Target.zph.zephora-Zz9Yy8.tmp   # as a save killed before it wrote a byte leaves it
+touch .Target.zph.backup              # a person's own file, which stays
 "$cli" trend New.zph --save Target.zph > /dev/null || fail "the save after the kills"
 cmp -s Target.zph new.ref || fail "the save after the kills did not write the new content"
-remaining=$(compgen -G ".Target.zph.*")
+remaining=$(compgen -G ".Target.zph.zephora-*")
 [ -z "$remaining" ] || fail "temporary files stayed after the next save: $remaining"
+[ -f .Target.zph.backup ] || fail "the next save removed a person's file"
 exit $fails

@@ -30,6 +30,7 @@ class MainMenuTest : public InTemporaryDirectory {
  protected:
   void Start() {
     state.CurrencySymbol = "$";
+    state.ProgramFolder = std::filesystem::current_path().string();  // as start-up found it
     navigator = std::make_unique<Navigator>(state, ui, [this] { ++endCalls; });
     navigator->Start();
   }

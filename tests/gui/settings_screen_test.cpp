@@ -6,10 +6,14 @@
 #include <QLabel>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/settings_screen.hpp"
 #include "gui_fixtures.hpp"
+#include "storage/file_stamp.hpp"
 #include "storage/settings_file.hpp"
 #include "support/scripted_ui.hpp"
 
@@ -18,6 +22,10 @@ namespace {
 
 class SettingsScreenTest : public testing::InTemporaryDirectory {
  protected:
+  void SetUp() override {
+    InTemporaryDirectory::SetUp();
+    state.ProgramFolder = std::filesystem::current_path().string();  // as start-up found it
+  }
   // The screen as the menu opens it, after the settings were read at start-up.
   SettingsScreen& Open() {
     screen = std::make_unique<SettingsScreen>(state, ui);
@@ -197,14 +205,74 @@ TEST_F(SettingsScreenTest, LeavingWritesTheFileAndClosesTheScreen) {
   EXPECT_EQ(ReadFile(kSettingsFileName), "\"$\",3,\"Lee Sample\"\r\n");
 }
 
-TEST_F(SettingsScreenTest, AFailedWriteKeepsTheSettingsForThisRun) {
-  std::filesystem::create_directory(kSettingsFileName);  // a folder where the file should go
-  state.CurrencySymbol = "$";
+// A failed save says why and names the file; the settings hold for this run.
+TEST_F(SettingsScreenTest, AFailedWriteSaysWhyAndKeepsTheSettingsForThisRun) {
+  const std::filesystem::path file = std::filesystem::current_path() / kSettingsFileName;
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a folder where the file should go", [&] { std::filesystem::create_directory(file); },
+       "That is a folder or a device, not a file."},
+      {"a read-only file",
+       [&] {
+         std::ofstream(file) << "\"$\",0,\"\"\r\n";
+         std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+       },
+       "The file is read-only."},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(file);
+    c.make();
+    state.SettingsFileStamp = StampOfFile(file);  // as start-up read it
+    state.CurrencySymbol = "$";
+    SettingsScreen& s = Open();
+    s.FontButton(1)->click();
+    s.ExitButton()->click();
+    EXPECT_FALSE(s.isVisible()) << c.name;
+    EXPECT_EQ(state.PrinterFontChoice, 1) << c.name;
+    ASSERT_FALSE(ui.messages().empty()) << c.name;
+    EXPECT_EQ(ui.messages().back(), (Message{file.string() + " was not saved. " + c.cause, "Saving Error"})) << c.name;
+    EXPECT_TRUE(ui.questions().empty()) << c.name;
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+// Another copy of the program saved the settings since this one read them:
+// leaving asks first, No being the default, and No keeps the other's file.
+TEST_F(SettingsScreenTest, AFileChangedSinceStartUpIsReplacedOnlyWhenTheUserSaysSo) {
+  std::ofstream(kSettingsFileName) << "\"$\",0,\"Pat\"\r\n";
+  state.SettingsFileStamp = StampOfFile(std::filesystem::current_path() / kSettingsFileName);
+  std::ofstream(kSettingsFileName) << "\"kr\",2,\"Other copy's owner\"\r\n";
+  const Message question{" Personal.zpp was changed by another program since you opened it. Replace it? ",
+                         "Changed File on Disk"};
+  for (const bool answer : {false, true}) {
+    ui.QueueYesNo(answer);
+    state.CurrencySymbol = "$";
+    SettingsScreen& s = Open();
+    s.FontButton(3)->click();
+    s.ExitButton()->click();
+    ASSERT_FALSE(ui.questionsWithNoAsDefault().empty());
+    EXPECT_EQ(ui.questionsWithNoAsDefault().back(), question);
+    EXPECT_EQ(ReadFile(kSettingsFileName), answer ? "\"$\",3,\"\"\r\n" : "\"kr\",2,\"Other copy's owner\"\r\n");
+  }
+  // Once replaced, the file is this run's own again: no further question.
+  const std::size_t asked = ui.questions().size();
   SettingsScreen& s = Open();
-  s.FontButton(1)->click();
   s.ExitButton()->click();
-  EXPECT_FALSE(s.isVisible());
-  EXPECT_EQ(state.PrinterFontChoice, 1);
+  EXPECT_EQ(ui.questions().size(), asked);
+}
+
+// Without a usable folder (start-up said so) nothing is written anywhere.
+TEST_F(SettingsScreenTest, WithoutAProgramFolderNothingIsWritten) {
+  state.ProgramFolder.clear();
+  SettingsScreen& s = Open();
+  s.FontButton(2)->click();
+  s.ExitButton()->click();
+  EXPECT_EQ(state.PrinterFontChoice, 2);
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
   EXPECT_TRUE(ui.messages().empty());
 }
 

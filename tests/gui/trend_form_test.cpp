@@ -2,6 +2,10 @@
 // driven by keystrokes and clicks as a person would.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -381,6 +385,44 @@ TEST_F(TrendFormTest, ATitleTakesNoDoubleQuote) {
   EXPECT_EQ(Focused(), "InValue");
   EXPECT_EQ(state.DatabaseTitle, "My Fund");
   EXPECT_EQ(state.DatabaseChanged, 1);
+}
+
+// A pasted line break would make every save fail: a title takes no control
+// character, by key or by paste; the rest of a paste goes in as typed.
+TEST_F(TrendFormTest, ATitleTakesNoControlCharacter) {
+  struct Case {
+    const char* name;
+    QString clipboard;
+    const char* want;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"a plain paste", "Stocks", "Stocks", 0},
+      {"a line break", "Two\nlines\r\n", "Twolines", 1},
+      {"a tab and a C1 control", QString("A\tB") + QChar(0x85) + "C", "ABC", 1},
+      {"a double quote", "My \"Fund\"", "My Fund", 0},
+      {"letters beyond ASCII", QString::fromUtf8("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale"),
+       "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale", 0},
+  };
+  Open();
+  for (const auto& c : cases) {
+    ui.ClearRecords();
+    Box("DBName").clear();
+    Box("DBName").setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(c.clipboard);
+    QTest::keySequence(&Box("DBName"), QKeySequence::Paste);
+    EXPECT_EQ(Box("DBName").text().toStdString(), c.want) << c.name;
+    EXPECT_EQ(ui.beeps(), c.beeps) << c.name;
+  }
+  // A control character typed is refused with a beep.
+  ui.ClearRecords();
+  Box("DBName").clear();
+  Box("DBName").setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(&Box("DBName"), Qt::Key_A);
+  QKeyEvent lineFeed(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier, QStringLiteral("\n"));
+  QApplication::sendEvent(&Box("DBName"), &lineFeed);
+  EXPECT_EQ(Box("DBName").text(), "A");
+  EXPECT_EQ(ui.beeps(), 1);
 }
 
 TEST_F(TrendFormTest, TheGridDropsKeysAndTheHelpRefusesThem) {

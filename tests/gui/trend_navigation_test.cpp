@@ -306,6 +306,56 @@ TEST_F(TrendNavigationTest, ACancelledOrFailedSaveKeepsTheChangesUnsavedAndTheOl
   EXPECT_EQ(ReadFile("Three.zph").substr(0, 14), "3,2,\"Sample\",1");
 }
 
+// Two copies of the program on one file: the one saving last asks before it
+// replaces the other's save, with No as the default; No writes nothing.
+TEST_F(TrendNavigationTest, ASaveOverAFileAnotherCopyChangedAsksFirst) {
+  WriteText("Two.zph", kTwoRecords);
+  OpenFile("Two.zph");
+  AddOneRecordOnTheForm();
+  FrontClick("E&xit to Menu");
+  const std::string othersSave = "1,0,\"Other copy\",10\r\n1,#1999-01-01#,7\r\n";
+  std::filesystem::remove("Two.zph");
+  WriteText("Two.zph", othersSave);
+  const std::string path = (std::filesystem::current_path() / "Two.zph").string();
+  const Message question{" Two.zph was changed by another program since you opened it. Replace it? ",
+                         "Changed File on Disk"};
+
+  ui.QueueFile(path);
+  ui.QueueYesNo(false);
+  MenuClick("Saveafile");
+  ASSERT_EQ(ui.questionsWithNoAsDefault().size(), 1U);
+  EXPECT_EQ(ui.questionsWithNoAsDefault().back(), question);
+  EXPECT_EQ(ReadFile("Two.zph"), othersSave);
+  EXPECT_EQ(state.DatabaseChanged, 1) << "the record added is still unsaved";
+  EXPECT_TRUE(Menu().isVisible());
+
+  ui.QueueFile(path);
+  ui.QueueYesNo(true);
+  MenuClick("Saveafile");
+  EXPECT_EQ(ui.questionsWithNoAsDefault().size(), 2U);
+  EXPECT_EQ(ReadFile("Two.zph").substr(0, 14), "3,2,\"Sample\",1");
+  EXPECT_EQ(state.DatabaseChanged, 0);
+
+  // The file is this copy's own again: the next save asks nothing.
+  ui.QueueFile(path);
+  MenuClick("Saveafile");
+  EXPECT_EQ(ui.questionsWithNoAsDefault().size(), 2U);
+}
+
+// A failure of the file system names its cause.
+TEST_F(TrendNavigationTest, ASaveIntoAReadOnlyFileNamesTheCause) {
+  WriteText("Two.zph", kTwoRecords);
+  OpenFile("Two.zph");
+  FrontClick("E&xit to Menu");
+  std::filesystem::permissions("Two.zph", std::filesystem::perms::owner_read);
+  const std::string path = (std::filesystem::current_path() / "Two.zph").string();
+  ui.QueueFile(path);
+  MenuClick("Saveafile");
+  EXPECT_EQ(ui.messages().back(), (Message{path + " was not saved. The file is read-only.", "Saving Error"}));
+  EXPECT_EQ(ReadFile("Two.zph"), kTwoRecords);
+  std::filesystem::permissions("Two.zph", std::filesystem::perms::owner_all);
+}
+
 TEST_F(TrendNavigationTest, SavingNoRecordsSaysSoAndAsksForNoFile) {
   MenuClick("Saveafile");
   EXPECT_EQ(ui.messages(), std::vector<Message>{kNoRecordsToSaveMessage});

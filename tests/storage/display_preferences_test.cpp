@@ -3,6 +3,7 @@
 #include "storage/display_preferences.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,29 @@ TEST_F(DisplayPreferencesFile, AFileThatNamesNoUsableZoomGivesNone) {
   EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{false, 250}));
   std::ofstream(file, std::ios::binary) << "\n\n# display\nzoom=fit";  // the last line without its end
   EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{true, 100}));
+}
+
+// A FIFO in the file's place is not waited for, and a read-only file is not
+// replaced; a link is followed and stays a link.
+TEST_F(DisplayPreferencesFile, WhatIsNotAPlainWritableFileIsLeftAlone) {
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(ReadDisplayPreferences(file), std::nullopt);
+  EXPECT_FALSE(WriteDisplayPreferences(ZoomChoice{false, 200}, file));
+  EXPECT_EQ(std::filesystem::status(file).type(), std::filesystem::file_type::fifo);
+  std::filesystem::remove(file);
+
+  std::ofstream(file) << "zoom=150\n";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_FALSE(WriteDisplayPreferences(ZoomChoice{false, 200}, file));
+  EXPECT_EQ(ReadDisplayPreferences(file), (ZoomChoice{false, 150}));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  std::filesystem::remove(file);
+
+  std::ofstream(folder / "Real.zpf") << "zoom=150\n";
+  std::filesystem::create_symlink("Real.zpf", file);
+  ASSERT_TRUE(WriteDisplayPreferences(ZoomChoice{false, 200}, file));
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(ReadDisplayPreferences(folder / "Real.zpf"), (ZoomChoice{false, 200}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "storage/read_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,16 @@ TEST_F(ReadFileStartTest, GivesTheBytesAsTheyAreUpToTheLimit) {
 TEST_F(ReadFileStartTest, AFileThatCannotBeReadGivesNothing) {
   EXPECT_EQ(ReadFileStart(folder / "missing", 64), std::nullopt);
   EXPECT_EQ(ReadFileStart(folder, 64), std::nullopt);  // a folder
+}
+
+// Nothing but a regular file is read, and nothing is waited for: a FIFO no
+// program writes to would otherwise hold the reader for good.
+TEST_F(ReadFileStartTest, AFifoOrADeviceIsNotReadAndNotWaitedFor) {
+  const std::filesystem::path fifo = folder / "Personal.zpp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadFileStart(fifo, 64), std::nullopt);
+  EXPECT_EQ(ReadFileStart("/dev/zero", 64), std::nullopt);
+  EXPECT_EQ(ReadFileStart("/dev/null", 64), std::nullopt);
 }
 
 }  // namespace

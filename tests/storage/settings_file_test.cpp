@@ -121,6 +121,11 @@ TEST_F(SettingsFileTest, DamagedFilesStopWhereTheyFail) {
       // A double quote inside an unquoted item could never be written back.
       {"quote in an unquoted name", "\"€\",1,#x\"\r\n", "€", 1, ""},
       {"quote in an unquoted symbol", "a\"b,1,Al\r\n", "$", 0, ""},
+      // Control characters are refused as the trend file's titles refuse them.
+      {"a tab in the name", "\"\xE2\x82\xAC\",1,\"A\tl\"\r\n", "\xE2\x82\xAC", 1, ""},
+      {"a C1 control in the name", "\"\xE2\x82\xAC\",1,\"A\xC2\x85l\"\r\n", "\xE2\x82\xAC", 1, ""},
+      {"DEL in the symbol", "\"\x7F\",1,\"Al\"\r\n", "$", 0, ""},
+      {"an overlong form", "\"\xE2\x82\xAC\",1,\"\xC0\xAF\"\r\n", "\xE2\x82\xAC", 1, ""},
   };
   for (const auto& c : cases) {
     WriteRaw(c.bytes);
@@ -193,6 +198,12 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldFileWhole) {
   ::setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_FALSE(written);
+  EXPECT_EQ(SaveFailureText(SaveSettingsFile(state, file_)), "") << "the limit is lifted again";
+  WriteRaw("\"$\",2,\"Original Owner\"\r\n");
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const SaveResult saved = SaveSettingsFile(state, file_);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(SaveFailureText(saved), "The disk is full.");
   EXPECT_EQ(ReadRaw(), "\"$\",2,\"Original Owner\"\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);  // no temporary left
 }

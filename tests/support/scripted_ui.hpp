@@ -37,6 +37,12 @@ class ScriptedUi : public UiServices {
     yesNoAnswers_.pop_front();
     return answer;
   }
+  // Recorded as a question like any other; questionsWithNoAsDefault() tells them apart.
+  bool AskYesNoDefaultNo(const std::string& text, const std::string& title) override {
+    questionsWithNoAsDefault_.push_back(Message{text, title});
+    return AskYesNo(text, title);
+  }
+  const std::vector<Message>& questionsWithNoAsDefault() const { return questionsWithNoAsDefault_; }
   void Beep() override { ++beeps_; }
   void SetBusy(bool busy) override {
     busy_ = busy;
@@ -95,6 +101,7 @@ class ScriptedUi : public UiServices {
 
  private:
   std::vector<Message> messages_;
+  std::vector<Message> questionsWithNoAsDefault_;
   std::vector<MessageIcon> icons_;
   std::vector<Message> questions_;
   std::vector<FileRequest> fileRequests_;

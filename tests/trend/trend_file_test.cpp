@@ -244,11 +244,113 @@ TEST_F(TrendFileTest, AFailedSaveLeavesThePreviousFileWhole) {
   EXPECT_EQ(state.CurrentFileName, "");
 }
 
-TEST_F(TrendFileTest, SavingIntoAMissingFolderFails) {
+// A failure of the file system names the file and the cause; the " Bad
+// Filename" text is kept for a save that has no file name.
+TEST_F(TrendFileTest, AFailedSaveNamesItsCause) {
   SessionState state = DatabaseWith({{Ymd(1998, 5, 22), 130}});
-  EXPECT_EQ(SaveTrendDatabase(state, folder / "no-such-folder" / "X.zph").messages,
-            std::vector<Message>{kSavingErrorMessage});
-  EXPECT_EQ(SaveTrendDatabase(state, folder.path()).messages, std::vector<Message>{kSavingErrorMessage});
+  struct Case {
+    std::filesystem::path target;
+    std::string want;
+  };
+  const std::filesystem::path missing = folder / "no-such-folder" / "X.zph";
+  const Case cases[] = {
+      {missing, missing.string() + " was not saved. The folder does not exist."},
+      {folder.path(), folder.path().string() + " was not saved. That is a folder or a device, not a file."},
+      {"/dev/null", "/dev/null was not saved. That is a folder or a device, not a file."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveTrendDatabase(state, c.target).messages, (std::vector<Message>{{c.want, "Saving Error"}}))
+        << c.target;
+  }
+  EXPECT_EQ(SaveTrendDatabase(state, folder.path() / "").messages, std::vector<Message>{kSavingErrorMessage});
+  WriteWholeFile(folder / "Protected.zph", kExampleFile);
+  std::filesystem::permissions(folder / "Protected.zph", std::filesystem::perms::owner_read);
+  EXPECT_EQ(SaveTrendDatabase(state, folder / "Protected.zph").messages,
+            (std::vector<Message>{
+                {(folder / "Protected.zph").string() + " was not saved. The file is read-only.", "Saving Error"}}));
+  EXPECT_EQ(ReadWholeFile(folder / "Protected.zph"), kExampleFile);
+}
+
+// Another copy of the program saved the file since it was loaded: the save
+// asks first. Its own saves, a save elsewhere and a file gone ask nothing.
+TEST_F(TrendFileTest, AFileChangedOnDiskSinceItWasLoadedIsNoticed) {
+  const std::filesystem::path file = folder / "Shared.zph";
+  WriteWholeFile(file, kExampleFile);
+  SessionState state;
+  InitialTrendReset(state);
+  ASSERT_TRUE(LoadTrendDatabase(state, file).completed);
+  EXPECT_EQ(ChangedOnDiskQuestion(state, file), std::nullopt);
+
+  // The other copy adds a record and saves (a new file renamed over it).
+  SessionState other;
+  InitialTrendReset(other);
+  ASSERT_TRUE(LoadTrendDatabase(other, file).completed);
+  other.WorkTable(0, 3) = Cell{3.0};
+  other.WorkTable(1, 3) = Cell{Ymd(1998, 5, 1)};
+  other.WorkTable(2, 3) = Cell{120.0};
+  other.RecordCount = 3;
+  ASSERT_TRUE(SaveTrendDatabase(other, file).completed);
+
+  const Message question{" Shared.zph was changed by another program since you opened it. Replace it? ",
+                         "Changed File on Disk"};
+  EXPECT_EQ(ChangedOnDiskQuestion(state, file), question);
+  EXPECT_EQ(ChangedOnDiskQuestion(state, folder / "." / "Shared.zph"), question) << "the same file by another path";
+  EXPECT_EQ(ChangedOnDiskQuestion(state, folder / "Elsewhere.zph"), std::nullopt);
+  EXPECT_EQ(ChangedOnDiskQuestion(other, file), std::nullopt) << "its own save";
+
+  // Replaced after all: the file is this copy's own again.
+  ASSERT_TRUE(SaveTrendDatabase(state, file).completed);
+  EXPECT_EQ(ChangedOnDiskQuestion(state, file), std::nullopt);
+  std::filesystem::remove(file);
+  EXPECT_EQ(ChangedOnDiskQuestion(other, file), std::nullopt) << "a file gone holds nothing to lose";
+}
+
+// Files made on older systems hold titles in Windows-1252: they show as they
+// were meant, and go back byte for byte unless the user changes the title.
+TEST_F(TrendFileTest, ATitleInWindows1252IsShownAndWrittenBackAsItCame) {
+  const std::string old = "1,0,\"Soci\xE9t\xE9 G\xE9n\xE9rale \x80\",10\r\n1,#1998-05-15#,125.5\r\n";
+  WriteWholeFile(folder / "Old.zph", old);
+  SessionState state;
+  InitialTrendReset(state);
+  ASSERT_TRUE(LoadTrendDatabase(state, folder / "Old.zph").completed);
+  EXPECT_EQ(state.DatabaseTitle, "Soci\u00e9t\u00e9 G\u00e9n\u00e9rale \u20ac");
+  ASSERT_TRUE(SaveTrendDatabase(state, folder / "Again.zph").completed);
+  EXPECT_EQ(ReadWholeFile(folder / "Again.zph"), old);
+  ASSERT_TRUE(SaveTrendDatabase(state, folder / "Again.zph").completed);
+  EXPECT_EQ(ReadWholeFile(folder / "Again.zph"), old) << "a second save as well";
+
+  state.DatabaseTitle = "Soci\u00e9t\u00e9 G\u00e9n\u00e9rale";  // changed by the user
+  ASSERT_TRUE(SaveTrendDatabase(state, folder / "Changed.zph").completed);
+  EXPECT_EQ(ReadWholeFile(folder / "Changed.zph"),
+            "1,0,\"Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale\",10\r\n1,#1998-05-15#,125.5\r\n");
+}
+
+// No title holds a control character, whichever way the file writes it.
+TEST_F(TrendFileTest, ATitleWithAControlCharacterIsRefused) {
+  struct Case {
+    const char* name;
+    std::string title;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"plain", "Stocks", true},
+      {"UTF-8 letters", "Soci\xC3\xA9t\xC3\xA9", true},
+      {"Windows-1252 letters", "Soci\xE9t\xE9", true},
+      {"44 Windows-1252 letters", std::string(44, '\xE9'), true},
+      {"45 Windows-1252 letters", std::string(45, '\xE9'), false},
+      {"a line break", "Two\nlines", false},
+      {"a tab", "A\tB", false},
+      {"DEL", "A\x7F", false},
+      {"a C1 control in UTF-8", "A\xC2\x85", false},
+      {"a byte Windows-1252 has no character for", "A\x81", false},
+  };
+  for (const auto& c : cases) {
+    const auto contents = ParseTrendText("1,0,\"" + c.title + "\",10\r\n1,#1998-05-15#,125.5\r\n");
+    EXPECT_EQ(contents.has_value(), c.loads) << c.name;
+  }
+  SessionState state = DatabaseWith({{Ymd(1998, 5, 22), 130}});
+  state.DatabaseTitle = "Pasted\nline";
+  EXPECT_EQ(TrendFileText(state), std::nullopt);
 }
 
 TEST_F(TrendFileTest, NothingIsWrittenThatALoadWouldRefuse) {
