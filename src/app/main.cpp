@@ -139,7 +139,6 @@ bool AnsweredInfoOption(int argc, char** argv) {
           "\n"
           "Settings (Personal.zpp) and trend files (*.zph) are kept in\n"
           "$XDG_DATA_HOME/zephora, or ~/.local/share/zephora.\n"
-
           "The calculations without a window: zephora-cli --help.\n");
       return true;
     }
@@ -149,8 +148,15 @@ bool AnsweredInfoOption(int argc, char** argv) {
 
 // The zoom of this run: `--zoom PERCENT|fit` on the command line, else the
 // one kept from the last run, else 100 %. A zoom chosen either way, or with
-// the zoom keys, is kept for the next run.
-std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments) {
+// the zoom keys, is kept for the next run, in the program's folder; without a
+// usable folder it holds for this run only.
+std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments, const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder.empty() ? std::filesystem::path() : folder / kDisplayPreferencesFileName;
+  const auto keep = [file](const ZoomChoice& choice) {
+    if (!file.empty()) {
+      WriteDisplayPreferences(choice, file);
+    }
+  };
   std::optional<ZoomChoice> choice;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString value;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -90,6 +91,17 @@ TEST_F(StartUpTest, RemovesTheTemporaryFilesOfKilledSavesAndKeepsTheRest) {
   for (const char* name : kept) {
     EXPECT_TRUE(fs::exists(folder / name)) << name;
   }
+}
+
+// A FIFO in the settings file's place is not waited for: it counts as missing.
+TEST_F(StartUpTest, ASettingsFileThatIsAFifoCountsAsMissing) {
+  fs::create_directories(dataHome_ / "zephora");
+  ASSERT_EQ(::mkfifo((dataHome_ / "zephora" / kSettingsFileName).c_str(), 0600), 0);
+  SessionState state;
+  EXPECT_EQ(StartUp(state, "M/d/yy"), std::nullopt);
+  EXPECT_EQ(state.CurrencySymbol, "$");
+  EXPECT_EQ(state.LinesPerPage, 53);
+  EXPECT_EQ(fs::status(dataHome_ / "zephora" / kSettingsFileName).type(), fs::file_type::fifo);
 }
 
 TEST_F(StartUpTest, APatternWhoseSeparatorCannotBeReadBackGivesMonthDayYear) {

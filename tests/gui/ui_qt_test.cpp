@@ -49,6 +49,21 @@ TEST(QtUi, QuestionAnswersYesOrNo) {
   }
 }
 
+// A question whose Yes loses something: Enter answers No.
+TEST(QtUi, AQuestionWithNoAsTheDefault) {
+  QtUi ui;
+  const std::string text = " Two.zph was changed by another program since you opened it. Replace it? ";
+  for (const bool yes : {true, false}) {
+    WhenModalShows<QMessageBox>([yes, text](QMessageBox& box) {
+      EXPECT_EQ(box.text().toStdString(), text);
+      EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+      box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.AskYesNoDefaultNo(text, "Changed File on Disk"), yes);
+  }
+}
+
 TEST(QtUi, FileDialogOffersTheFilterAndTheProposedName) {
   QTemporaryDir folder;
   const std::string existing = folder.filePath("Sample.zph").toStdString();

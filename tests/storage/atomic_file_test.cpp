@@ -109,7 +109,9 @@ TEST_F(AtomicFileTest, AReadOnlyFileIsRefusedAndStaysAsItWas) {
     const SaveResult saved = SaveFileAtomically(file_, "new text\n");
     EXPECT_EQ(saved.failure, SaveFailure::ReadOnlyFile) << std::oct << mode;
     EXPECT_EQ(SaveFailureText(saved), "The file is read-only.");
-    EXPECT_EQ(Read(), "old text\n") << std::oct << mode;
+    if ((mode & 0400) != 0 || ::geteuid() == 0) {  // only root reads a file of mode 0000
+      EXPECT_EQ(Read(), "old text\n") << std::oct << mode;
+    }
     EXPECT_EQ(Permissions(), mode);
     EXPECT_EQ(FilesInFolder(), 1);
     EXPECT_FALSE(WriteFileAtomically(file_, "new text\n"));
