@@ -421,7 +421,7 @@ TEST_F(TrendFormTest, ATitleTakesNoControlCharacter) {
   QTest::keyClick(&Box("DBName"), Qt::Key_A);
   QKeyEvent lineFeed(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier, QStringLiteral("\n"));
   QApplication::sendEvent(&Box("DBName"), &lineFeed);
-  EXPECT_EQ(Box("DBName").text(), "A");
+  EXPECT_EQ(Box("DBName").text(), "a");
   EXPECT_EQ(ui.beeps(), 1);
 }
 
