@@ -72,10 +72,8 @@ class FocusReturn {
     if (!owner_ || !owner_->isVisible()) {
       return;
     }
-    owner_->activateWindow();
-    if (QWidget* focused = owner_->focusWidget()) {
-      focused->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    QWidget* focused = owner_->focusWidget();
+    HandKeyboardBack(focused != nullptr ? focused : owner_.data());
   }
   FocusReturn(const FocusReturn&) = delete;
   FocusReturn& operator=(const FocusReturn&) = delete;

@@ -262,16 +262,41 @@ void CalculatorForm::FollowFieldsOfMode() {
 
 void CalculatorForm::ResetResults() { ResetStandardResults(); }
 
+namespace {
+
+// True when a cell below the heading row holds a text.
+bool HasDataCells(const GridRows& rows) {
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    for (const std::string& cell : rows[r]) {
+      if (!cell.empty()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void CalculatorForm::ResetStandardResults() {
   StandardResetResults(state_, *help_, [this] {
     calculator_.ForgetResults(state_);
     // Rows the calculator keeps (comparison rows) stay on the grid as they
-    // stand, selection and scrolling included; a grid that lost its results
-    // is shown again without them.
+    // stand, selection and scrolling included. Results that are forgotten
+    // leave their cells empty: the grid keeps its rows and its headings
+    // until the next Calculate fills it again.
     const GridRows kept = calculator_.GridTexts(state_);
-    if (!grid_->Holds(kept)) {
-      grid_->SetAll(kept);
+    if (grid_->Holds(kept)) {
+      return;
     }
+    if (!HasDataCells(kept) && grid_->HasDataCells() && static_cast<int>(kept.Columns()) == grid_->Columns()) {
+      grid_->ClearData();
+      if (grid_->Rows() < static_cast<int>(kept.size())) {
+        grid_->SetRows(static_cast<int>(kept.size()));
+      }
+      return;
+    }
+    grid_->SetAll(kept);
   });
 }
 
