@@ -121,18 +121,21 @@ QtUi::~QtUi() {
 }
 
 QWidget* QtUi::OwnerWindow() const {
-  if (QWidget* modal = QApplication::activeModalWidget()) {
+  // A window a screen hid on its way elsewhere owns nothing: a box opens on
+  // the program's window that is still on view.
+  const auto shown = [](QWidget* window) { return window != nullptr && window->isVisible(); };
+  if (QWidget* modal = QApplication::activeModalWidget(); shown(modal)) {
     return modal;
   }
-  if (QWidget* active = QApplication::activeWindow()) {
+  if (QWidget* active = QApplication::activeWindow(); shown(active)) {
     return active;
   }
   // Where no window is active (no window manager hands the activation
   // round), the program's window that last had the keyboard.
-  if (QWidget* focused = QApplication::focusWidget()) {
+  if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && shown(focused->window())) {
     return focused->window();
   }
-  if (lastActive_ && lastActive_->isVisible()) {
+  if (shown(lastActive_.data())) {
     return lastActive_;
   }
   QWidget* owner = nullptr;

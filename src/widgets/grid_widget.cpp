@@ -397,7 +397,8 @@ void ResultGridWidget::SetText(int row, int column, const QString& text) {
 
 bool ResultGridWidget::HasDataCells() const {
   const QVector<QString>& texts = model_.Texts();
-  return std::any_of(texts.begin() + model_.Columns(), texts.end(), [](const QString& text) { return !text.isEmpty(); });
+  return std::any_of(texts.begin() + model_.Columns(), texts.end(),
+                     [](const QString& text) { return !text.isEmpty(); });
 }
 
 void ResultGridWidget::ClearData() {

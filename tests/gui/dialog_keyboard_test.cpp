@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <memory>
 
+#include "desktop/ui_qt.hpp"
 #include "gui_fixtures.hpp"
 #include "mortgage/mortgage_calc_screen.hpp"
 #include "mortgage/mortgage_dialog.hpp"
@@ -44,8 +49,7 @@ TEST_F(DialogKeyboardTest, EveryDialogHandsTheKeyboardBackToTheButtonThatOpenedI
        [&] { testing::WhenModalShows<AdditionalPaymentsDialog>([&](auto& d) { pressButton(d, "&OK"); }); }},
       {"additional payments, Erase all by click", "MAddPrePay",
        [] { testing::WhenModalShows<AdditionalPaymentsDialog>([](auto& d) { d.EraseAll(); }); }},
-      {"payment date, OK", "MDateNumber",
-       [] { testing::WhenModalShows<PaymentDateDialog>([](auto& d) { d.Ok(); }); }},
+      {"payment date, OK", "MDateNumber", [] { testing::WhenModalShows<PaymentDateDialog>([](auto& d) { d.Ok(); }); }},
       {"days in year, by key", "MShowIRF",
        [&] { testing::WhenModalShows<DaysInYearDialog>([&](auto& d) { d.Exit(); }); }},
   };
@@ -116,6 +120,35 @@ TEST_F(RecordNumberGroupTest, ArrowsMoveAndChooseSpaceChoosesEnterMovesToTheNumb
   QTest::keyClick(Focused(), Qt::Key_Backtab);
   EXPECT_NE(Focused(), &dialog->Option(1));
   EXPECT_NE(Focused(), &dialog->Option(2));
+}
+
+// A message a screen shows as it hides itself (a file that failed to load on
+// the way to another screen) opens centred on the program's window still on
+// view, not in the middle of the display.
+TEST(MessageOwner, AScreenThatHidItselfLeavesTheBoxToTheVisibleWindow) {
+  QWidget visible;
+  visible.resize(400, 300);
+  QRect place(QPoint(0, 0), visible.size());
+  place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center() + QPoint(120, 90));
+  visible.move(place.topLeft());
+  visible.show();
+  QWidget hiding;
+  hiding.resize(632, 424);
+  hiding.move(visible.pos() - QPoint(150, 100));
+  auto* box = new QLineEdit(&hiding);
+  hiding.show();
+  hiding.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hiding));
+  box->setFocus();
+  QtUi ui;
+  QPoint centre;
+  testing::WhenModalShows<QMessageBox>([&centre](QMessageBox& message) {
+    centre = message.geometry().center();
+    message.button(QMessageBox::Ok)->click();
+  });
+  hiding.hide();
+  ui.ShowMessage("The file could not be read.", "Loading Error", MessageIcon::Exclamation);
+  EXPECT_LE((centre - visible.geometry().center()).manhattanLength(), 8);
 }
 
 }  // namespace

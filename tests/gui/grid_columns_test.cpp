@@ -105,7 +105,8 @@ TEST_F(GridColumnsTest, ColumnsFollowTheirTextsBothWaysAndNeverGoBelowTheLayout)
   ExpectEveryTextWhole(grid);
   // A cell written on its own widens its column once the screen is done writing.
   grid.SetText(2, 3, "$8,884,258,000.00");
-  EXPECT_GE(CellTextRoom(grid, grid.ShownColumnWidth(3)), QFontMetrics(grid.font()).horizontalAdvance("$8,884,258,000.00"));
+  EXPECT_GE(CellTextRoom(grid, grid.ShownColumnWidth(3)),
+            QFontMetrics(grid.font()).horizontalAdvance("$8,884,258,000.00"));
   // A wider layout is kept as it is.
   grid.SetColumnWidthTwips(1, 3000);
   EXPECT_EQ(grid.ShownColumnWidth(1), Twips(3000));
