@@ -191,15 +191,22 @@ std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& prop
   QFileDialog dialog(owner);
   dialog.setDirectory(QDir::currentPath());
   const QString filter = QString::fromStdString(FileDialogFilter(filterText, pattern));
-  dialog.setNameFilter(filter);
-  dialog.selectNameFilter(filter);
   if (job == FileJob::Open) {
+    // A file kept under another name can be opened too.
+    dialog.setNameFilters({filter, QStringLiteral("All files (*)")});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   } else {
+    dialog.setNameFilter(filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the filter's.
+    const auto dot = pattern.rfind('.');
+    if (pattern.rfind("*.", 0) == 0 && dot != std::string::npos) {
+      dialog.setDefaultSuffix(QString::fromStdString(pattern.substr(dot + 1)));
+    }
   }
+  dialog.selectNameFilter(filter);
   if (!proposedName.empty()) {
     dialog.selectFile(QString::fromStdString(proposedName));
   }

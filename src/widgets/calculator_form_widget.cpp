@@ -29,8 +29,22 @@ QLabel* CaptionLabel(QWidget* parent, const char* caption, const TwipsPlace& pla
   return label;
 }
 
+// A caption as a screen reader reads it: without the access key's mark and
+// the blanks that pad it.
+QString SpokenCaption(const QString& caption) {
+  QString spoken;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+      ++i;  // "&&" is one ampersand
+    }
+    spoken += caption[i];
+  }
+  return spoken.simplified();
+}
+
 QPushButton* Button(QWidget* parent, const FormButton& spec) {
   auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
+  button->setAccessibleName(SpokenCaption(button->text()));
   button->setObjectName(spec.name);
   button->setGeometry(Place(spec.place));
   button->setAutoDefault(true);  // Enter on a focused button presses it

@@ -114,6 +114,7 @@ void ApplyValueScale(QCategoryAxis& axis, const ValueScale& scale, const std::st
 // too many to stand side by side.
 class BarChartView : public QChartView {
  public:
+  friend class ChartWidget;  // reads how the labels are laid out
   struct Bar {
     double left;  // in axis units: category i spans i - 0.5 to i + 0.5
     double right;

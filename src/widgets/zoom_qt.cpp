@@ -146,6 +146,18 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
         Replace(window, placesAt, to, true);
       }
       ReplaceControls(window, placesAt, to);
+    } else if (fixed && window.layout() != nullptr) {
+      // A fixed-size screen laid out by its layout (a chart over a strip of
+      // buttons) grows as a whole; its layout places the parts, and a panel
+      // of its own places its controls.
+      const bool inPlace = window.property(kBasePlace).isValid() || window.geometry() == FullScreenPlaceAt(placesAt);
+      Replace(window, placesAt, to, inPlace);
+      for (QWidget* part : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isWindow() && PlacesItsControls(*part)) {
+          Replace(*part, placesAt, to, false);
+          ReplaceControls(*part, placesAt, to);
+        }
+      }
     }
   }
   if (typeAt != to) {

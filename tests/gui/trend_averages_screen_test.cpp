@@ -285,7 +285,8 @@ TEST_F(AveragesScreenTest, AValueThatIsNoNumberIsNamedInTheMessage) {
   Fill({30, 29, 28});
   state.WorkTable(2, 2) = std::string("29,5");
   Open();
-  EXPECT_EQ(ui.messages(), (std::vector<Message>{{"Check data values for this error: 29,5", "Data Error"}}));
+  EXPECT_EQ(ui.messages(),
+            (std::vector<Message>{{"Check data values for this error: record 2, value 29,5", "Data Error"}}));
 }
 
 TEST_F(AveragesScreenTest, TheCheckBoxNamesTheSpansInWeeksOrDataValues) {
