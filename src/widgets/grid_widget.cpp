@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -20,6 +21,19 @@
 #include "widgets/grid_table_text.hpp"
 
 namespace zephora {
+
+namespace {
+
+// A heading as the grid shows it: the wide gaps a heading is laid out with
+// (three blanks or more between its words) are where it breaks into lines,
+// so that every calculator's headings wrap alike whatever the column's width;
+// the blanks round it are dropped.
+QString ShownHeading(const QString& text) {
+  static const QRegularExpression kGap(QStringLiteral(" {3,}"));
+  return text.trimmed().replace(kGap, QStringLiteral("\n"));
+}
+
+}  // namespace
 
 // --- GridTextModel ---------------------------------------------------------------
 
@@ -163,7 +177,7 @@ QVariant GridTextModel::headerData(int section, Qt::Orientation orientation, int
     return {};
   }
   if (role == Qt::DisplayRole) {
-    return texts_[Index(row, column)];
+    return orientation == Qt::Horizontal ? ShownHeading(texts_[Index(row, column)]) : texts_[Index(row, column)];
   }
   if (role == Qt::AccessibleTextRole) {
     return texts_[Index(row, column)].simplified();  // the blanks that wrap a heading read as one
@@ -298,6 +312,9 @@ class WidestText {
   }
 
   // Every word of a heading that wraps.
+  // A line that stays whole.
+  void AddLine(const QString& text) { widest_ = std::max(widest_, metrics_.horizontalAdvance(text)); }
+
   void AddWords(const QString& text) {
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       widest_ = std::max(widest_, metrics_.horizontalAdvance(word));
@@ -451,7 +468,15 @@ int ResultGridWidget::TextWidthNeeded(int column) const {
   const int headingRoom = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
   const int cellRoom = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
   WidestText heading(horizontalHeader()->font());
-  heading.AddWords(model_.Text(0, column));
+  // A heading laid out in lines keeps each line whole; one without wraps at any blank.
+  const QStringList lines = ShownHeading(model_.Text(0, column)).split(QLatin1Char('\n'));
+  for (const QString& line : lines) {
+    if (lines.size() > 1) {
+      heading.AddLine(line);
+    } else {
+      heading.AddWords(line);
+    }
+  }
   int needed = WholePixels(heading.Widest()) + headingRoom;
   // Column 0's cells are the heading column, drawn in the headers' type.
   WidestText cells(column == 0 ? verticalHeader()->font() : font());
@@ -659,7 +684,7 @@ bool ResultGridWidget::eventFilter(QObject* watched, QEvent* event) {
     option.initFrom(corner_);
     option.rect = corner_->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
-    option.text = model_.Text(0, 0);
+    option.text = ShownHeading(model_.Text(0, 0));
     option.textAlignment = Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap);
     // The corner button is disabled (it selects nothing) but its heading reads as the others do.
     option.state |= QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;

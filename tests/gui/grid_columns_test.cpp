@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -41,8 +42,12 @@ void ExpectEveryTextWhole(ResultGridWidget& grid) {
   for (int c = 0; c < grid.Columns(); ++c) {
     const int width = grid.ShownColumnWidth(c);
     EXPECT_GE(width, Twips(grid.ColumnWidthTwips(c))) << "column " << c;
-    for (const QString& word : grid.Text(0, c).split(' ', Qt::SkipEmptyParts)) {
-      EXPECT_LE(headings.horizontalAdvance(word), HeadingTextRoom(grid, width)) << word.toStdString();
+    // A heading laid out with wide gaps shows each part on a line of its own, whole.
+    const QStringList lines = grid.Text(0, c).trimmed().split(QRegularExpression(" {3,}"));
+    for (const QString& line : lines) {
+      for (const QString& part : lines.size() > 1 ? QStringList{line} : line.split(' ', Qt::SkipEmptyParts)) {
+        EXPECT_LE(headings.horizontalAdvance(part), HeadingTextRoom(grid, width)) << part.toStdString();
+      }
     }
     for (int r = 1; r < grid.Rows(); ++r) {
       const QString text = grid.Text(r, c);
@@ -96,6 +101,29 @@ TEST_F(GridColumnsTest, EachColumnIsAtLeastAsWideAsItsWidestTextAndTheGridScroll
   // The heading column's names stay on one line.
   EXPECT_FALSE(grid.Model().headerData(0, Qt::Vertical, Qt::TextAlignmentRole).toInt() & Qt::TextWordWrap);
   EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+}
+
+// Every calculator's headings wrap alike: at their wide gaps, not only where
+// the column happens to be too narrow for them.
+TEST_F(GridColumnsTest, AHeadingBreaksAtItsWideGaps) {
+  struct Case {
+    const char* heading;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"       Current         Value", "Current\nValue"},
+      {"   Cost of     Investment", "Cost of\nInvestment"},
+      {"  Payment   No.  Year", "Payment\nNo.  Year"},
+      {"Term in Years", "Term in Years"},
+  };
+  for (const Case& c : cases) {
+    grid.SetText(0, 1, c.heading);
+    EXPECT_EQ(grid.Model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), c.shown);
+    // A screen reader reads the heading as one line.
+    EXPECT_EQ(grid.Model().headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+              QString(c.heading).simplified());
+  }
+  ExpectEveryTextWhole(grid);
 }
 
 TEST_F(GridColumnsTest, ColumnsFollowTheirTextsBothWaysAndNeverGoBelowTheLayout) {
