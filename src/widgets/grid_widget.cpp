@@ -18,7 +18,7 @@
 
 #include "storage/atomic_file.hpp"
 #include "widgets/forms_qt.hpp"
-#include "widgets/grid_table_text.hpp"
+#include "base/grid_table_text.hpp"
 
 namespace zephora {
 

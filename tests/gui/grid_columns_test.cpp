@@ -148,7 +148,7 @@ TEST_F(GridColumnsTest, AColumnIsDraggedWiderButNeverNarrowerThanItsTexts) {
   // The dragged width stays when the grid is written again.
   grid.SetAll(kWideTexts);
   EXPECT_EQ(grid.ShownColumnWidth(2), least + 40);
-  DragBorder(2, -200);
+  DragBorder(2, -60);  // 20 pixels narrower than its texts need
   EXPECT_EQ(grid.ShownColumnWidth(2), least);
   ExpectEveryTextWhole(grid);
 }

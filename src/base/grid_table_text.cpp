@@ -1,4 +1,4 @@
-#include "widgets/grid_table_text.hpp"
+#include "base/grid_table_text.hpp"
 
 #include <algorithm>
 #include <optional>
