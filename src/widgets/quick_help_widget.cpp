@@ -133,12 +133,7 @@ void QuickHelpPanel::keyPressEvent(QKeyEvent* event) {
 void QuickHelpPanel::Page(int direction) {
   QScrollBar& bar = *verticalScrollBar();
   const int period = ExampleLength(*document());
-  // Worked examples fill a page each. A pattern that repeats within half a
-  // page is the pitch of one example's figures (one example, level with the
-  // fields at the top): such a text pages by whole pages, which takes the
-  // figures out of sight rather than moving them off their fields.
-  const int linesShown = viewport()->height() / std::max(1, fontMetrics().lineSpacing());
-  if (period == 0 || 2 * period < linesShown) {
+  if (period == 0) {
     bar.triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
     return;
   }
