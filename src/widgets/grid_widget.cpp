@@ -16,9 +16,9 @@
 #include <cmath>
 #include <vector>
 
+#include "base/grid_table_text.hpp"
 #include "storage/atomic_file.hpp"
 #include "widgets/forms_qt.hpp"
-#include "base/grid_table_text.hpp"
 
 namespace zephora {
 
