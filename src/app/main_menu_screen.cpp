@@ -145,6 +145,13 @@ void MainMenuScreen::ShowOwnerName() {
   myName_->show();
 }
 
+void MainMenuScreen::changeEvent(QEvent* event) {
+  FullScreenForm::changeEvent(event);
+  if (event->type() == QEvent::FontChange && myName_ != nullptr) {
+    ShowOwnerName();
+  }
+}
+
 QPushButton* MainMenuScreen::Button(const char* name) const { return findChild<QPushButton*>(name); }
 
 void MainMenuScreen::Run(const Entry& entry) {

@@ -35,6 +35,11 @@ class MainMenuScreen : public FullScreenForm {
   // MyName shows OwnerName, and is hidden while there is no name.
   void ShowOwnerName();
 
+ protected:
+  // The owner's name is sized to its type again when the zoom changes the type.
+  void changeEvent(QEvent* event) override;
+
+ public:
   QPushButton* Button(const char* name) const;
   QLabel* MyName() const { return myName_; }
 

@@ -1,6 +1,5 @@
 #include "app/screen_factory_qt.hpp"
 
-#include "app/placeholder_screen.hpp"
 #include "desktop/graphics_qt.hpp"
 #include "growth/growth_screen.hpp"
 #include "invest/savings_calc_screen.hpp"
@@ -33,8 +32,7 @@ std::unique_ptr<QWidget> MakeChart(SessionState& state, UiServices& ui, ScreenHo
   return graphics->createChartScreen(id, state, ui, host);
 }
 
-// The screens built so far. A subsystem that delivers its screen adds its
-// line here; every other screen is a placeholder until then.
+// Every screen of the program and what builds it.
 struct BuiltScreen {
   ScreenId id;
   ScreenMaker make;
@@ -61,7 +59,7 @@ std::unique_ptr<QWidget> CreateScreen(ScreenId id, SessionState& state, UiServic
       return screen.make(state, ui, host);
     }
   }
-  return std::make_unique<PlaceholderScreen>(id, state, ui, host);
+  return nullptr;  // no such screen: the menu stays
 }
 
 }  // namespace zephora

@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "base/dates.hpp"
+#include "base/grid_table_text.hpp"
 #include "base/number_text.hpp"
 #include "printing/recording_ui.hpp"
 #include "printing/text_pages.hpp"
-#include "widgets/grid_table_text.hpp"
 
 namespace zephora::cli {
 namespace {

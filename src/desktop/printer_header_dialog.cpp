@@ -16,12 +16,10 @@ namespace {
 const char* const kLabelText = " Type in one line header information.";
 }  // namespace
 
-PrinterHeaderInput::PrinterHeaderInput(QWidget* parent) : QDialog(parent) {
+PrinterHeaderInput::PrinterHeaderInput(QWidget* parent) : ProgramDialog(parent) {
   // Modal, closed only through its own buttons; a dialog with a parent has no
   // entry of its own in the task bar.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("Input");
-  setModal(true);
   setObjectName("PrinterHeaderInput");
   setFixedSize(Twips(5670), Twips(1860));
 
@@ -47,6 +45,8 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* parent) : QDialog(parent) {
   cancelButton_->setGeometry(TwipsRect(2895, 1185, 2535, 435));
   connect(continueButton_, &QPushButton::clicked, this, [this] { Continue(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
+  // Enter, from the header typed or from either button's neighbour, continues the printout.
+  continueButton_->setDefault(true);
 
   setTabOrder(field_, continueButton_);
   setTabOrder(continueButton_, cancelButton_);
@@ -56,16 +56,12 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* parent) : QDialog(parent) {
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      continueButton_->setFocus();
-      return true;
-    }
     if (key->text() == "\"") {
       QApplication::beep();
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return ProgramDialog::eventFilter(watched, event);
 }
 
 void PrinterHeaderInput::Continue() {
@@ -77,7 +73,7 @@ void PrinterHeaderInput::reject() {
   // Assigned through a string of its own: GCC 12 at -O3 takes assigning the
   // literal itself for an overlapping copy and warns.
   headerName_ = std::string(kHeaderCancelled);
-  QDialog::reject();
+  ProgramDialog::reject();
 }
 
 std::string AskPrinterHeader(QWidget* parent) {

@@ -2,8 +2,9 @@
 // report. Cancel, or the text 1, means that nothing is printed.
 #pragma once
 
-#include <QDialog>
 #include <string>
+
+#include "widgets/forms_qt.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace zephora {
 
-class PrinterHeaderInput : public QDialog {
+class PrinterHeaderInput : public ProgramDialog {
  public:
   explicit PrinterHeaderInput(QWidget* parent = nullptr);
 

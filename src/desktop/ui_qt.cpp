@@ -72,10 +72,8 @@ class FocusReturn {
     if (!owner_ || !owner_->isVisible()) {
       return;
     }
-    owner_->activateWindow();
-    if (QWidget* focused = owner_->focusWidget()) {
-      focused->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    QWidget* focused = owner_->focusWidget();
+    HandKeyboardBack(focused != nullptr ? focused : owner_.data());
   }
   FocusReturn(const FocusReturn&) = delete;
   FocusReturn& operator=(const FocusReturn&) = delete;
@@ -123,18 +121,21 @@ QtUi::~QtUi() {
 }
 
 QWidget* QtUi::OwnerWindow() const {
-  if (QWidget* modal = QApplication::activeModalWidget()) {
+  // A window a screen hid on its way elsewhere owns nothing: a box opens on
+  // the program's window that is still on view.
+  const auto shown = [](QWidget* window) { return window != nullptr && window->isVisible(); };
+  if (QWidget* modal = QApplication::activeModalWidget(); shown(modal)) {
     return modal;
   }
-  if (QWidget* active = QApplication::activeWindow()) {
+  if (QWidget* active = QApplication::activeWindow(); shown(active)) {
     return active;
   }
   // Where no window is active (no window manager hands the activation
   // round), the program's window that last had the keyboard.
-  if (QWidget* focused = QApplication::focusWidget()) {
+  if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && shown(focused->window())) {
     return focused->window();
   }
-  if (lastActive_ && lastActive_->isVisible()) {
+  if (shown(lastActive_.data())) {
     return lastActive_;
   }
   QWidget* owner = nullptr;
@@ -198,15 +199,22 @@ std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& prop
   QFileDialog dialog(owner);
   dialog.setDirectory(QDir::currentPath());
   const QString filter = QString::fromStdString(FileDialogFilter(filterText, pattern));
-  dialog.setNameFilter(filter);
-  dialog.selectNameFilter(filter);
   if (job == FileJob::Open) {
+    // A file kept under another name can be opened too.
+    dialog.setNameFilters({filter, QStringLiteral("All files (*)")});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   } else {
+    dialog.setNameFilter(filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the filter's.
+    const auto dot = pattern.rfind('.');
+    if (pattern.rfind("*.", 0) == 0 && dot != std::string::npos) {
+      dialog.setDefaultSuffix(QString::fromStdString(pattern.substr(dot + 1)));
+    }
   }
+  dialog.selectNameFilter(filter);
   if (!proposedName.empty()) {
     dialog.selectFile(QString::fromStdString(proposedName));
   }

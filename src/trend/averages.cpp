@@ -153,12 +153,16 @@ CalcOutcome Compute(SessionState& state) {
     double sum = 0;
     std::array<double, kSpans.size()> spanSums{};  // a span longer than the data keeps 0
     double allSum = 0;
+    int lowRecord = 1;
     for (int r = 1; r <= n; ++r) {
       reached = r;
       const double v = Value(state, r);
       sum = CheckedDouble(sum + v);
       if (v > high) high = v;
-      if (v < low) low = v;
+      if (v < low) {
+        low = v;
+        lowRecord = r;
+      }
       for (std::size_t s = 0; s < kSpans.size(); ++s) {
         if (r == kSpans[s].count) spanSums[s] = sum;
       }
@@ -172,9 +176,12 @@ CalcOutcome Compute(SessionState& state) {
     }
     const double allAverage = Divide(allSum, n);
 
+    // A lowest value of 0 fails the ratios: its record is the one to check.
+    reached = lowRecord;
     const double highToLow = Divide(high, low) - 1;
     const double lastToHigh = Divide(last, high) - 1;
     const double lastToLow = Divide(last, low) - 1;
+    reached = 0;
 
     const double e1 = Earnings(state, 1);
     const double factor = static_cast<double>(state.EarningsFactor);
@@ -252,10 +259,12 @@ CalcOutcome Compute(SessionState& state) {
     labels["Label22"] = Format(priceEarnings, "###,,###.00") + "  ";
     return CalcOutcome::Done();
   } catch (const std::runtime_error&) {
+    // The record and its value, for the user to find and correct.
     std::string reachedText;
     if (reached > 0) {
+      reachedText = "record " + std::to_string(reached) + ", value ";
       try {
-        reachedText = CellText(state.WorkTable(2, reached));
+        reachedText += CellText(state.WorkTable(2, reached));
       } catch (const IndexError&) {
       }
     }

@@ -26,8 +26,10 @@ void InitialAveragesLabels(SessionState& state);
 // With fewer than two records the value labels and the earnings captions go
 // back to their empty form, so no earlier database's figures remain.
 // A value that is not a number, a lowest value of 0 or a price/earnings ratio
-// of 0 ends it with "Check data values for this error: " and the value the
-// summing loop had reached ("Data Error"); labels not yet written keep their text.
+// of 0 ends it with "Check data values for this error: " and the record to
+// check with its value ("record 2, value 29,5": the one the summing loop had
+// reached, or the one holding the lowest value of 0) ("Data Error"); labels
+// not yet written keep their text.
 CalcOutcome ComputeAndShowAverages(SessionState& state);
 
 // The span captions in weeks (AverageUnits 0) or data values (1).

@@ -16,6 +16,7 @@
 #include "trend/trend_model.hpp"
 #include "widgets/buttons_qt.hpp"
 #include "widgets/colours_qt.hpp"
+#include "widgets/figure_label_widget.hpp"
 #include "widgets/labels_qt.hpp"
 
 namespace zephora {
@@ -78,8 +79,9 @@ constexpr int kButtonTop = 5475;
 constexpr int kButtonWidth = 2100;
 constexpr int kButtonHeight = 405;
 
+// A figure's label shrinks its type until the figure fits.
 QLabel* ValueLabel(QWidget* parent, const char* name, const QRect& place) {
-  auto* label = new QLabel(parent);
+  auto* label = new FigureLabel(parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(place);

@@ -210,6 +210,11 @@ void DatabaseFormScreen::SetEditButtonsVisible(bool visible) {
 }
 
 void DatabaseFormScreen::LeaveDate() {
+  // An empty box is no entry: leaving it (for Exit, say) says nothing.
+  if (date_->text().trimmed().isEmpty()) {
+    dateRefused_ = false;
+    return;
+  }
   const auto rewritten = LeaveDateBox(date_->text().toStdString());
   if (rewritten) {
     dateRefused_ = false;

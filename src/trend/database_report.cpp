@@ -97,7 +97,11 @@ bool PrintDatabaseListing(SessionState& state, UiServices& ui, PageWriter& print
       AddEarnings(line, earnings[static_cast<std::size_t>(i - 1)]);
     }
     line.Print(printer);
-    pageBreak.AfterTableLine(state, printer);
+    // A listing that ends exactly at the foot of a page ends there, without
+    // a page of headings only after it.
+    if (i < lines) {
+      pageBreak.AfterTableLine(state, printer);
+    }
   }
   EndReport(printer);
   return true;

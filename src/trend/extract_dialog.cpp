@@ -46,6 +46,10 @@ ExtractDialog::ExtractDialog(SessionState& state, UiServices& ui, QWidget* paren
   help_->setObjectName("HelpBoxE");
   help_->setReadOnly(true);
   help_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The help wraps within its box, a long word anywhere: it never scrolls sideways.
+  help_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  help_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  help_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   help_->setGeometry(TwipsRect(240, 120, 5025, 1800));
   help_->setAutoFillBackground(true);
   Paint(*help_, QPalette::Base, kCyan);

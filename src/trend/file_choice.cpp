@@ -1,5 +1,9 @@
 #include "trend/file_choice.hpp"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "trend/trend_model.hpp"
 
 namespace zephora {
@@ -12,7 +16,14 @@ void FileDialog(SessionState& state, UiServices& ui) {
     state.SelectedFilePath.clear();
     return;
   }
-  state.SelectedFilePath = *chosen;
+  std::filesystem::path path(*chosen);
+  // A name typed without an extension is saved as a database file, which
+  // the open dialog then shows.
+  if (job == FileJob::Save && !path.has_extension()) {
+    const std::string_view pattern = kTrendFilePattern;
+    path += std::string(pattern.substr(pattern.find('.')));
+  }
+  state.SelectedFilePath = path.string();
 }
 
 }  // namespace zephora

@@ -2,7 +2,8 @@
 // 2 save), CurrentFileName is the name proposed, and the chosen path comes
 // back in SelectedFilePath; a cancelled or failed dialog leaves ScreenMode 6
 // and an empty path. The dialog opens in the program's folder (the current
-// directory) and shows only "Zephora Database (*.zph)".
+// directory) and shows "Zephora Database (*.zph)" (and all files, to open).
+// A name chosen for saving without an extension gets ".zph".
 #pragma once
 
 #include "base/session_state.hpp"

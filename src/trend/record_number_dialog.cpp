@@ -1,6 +1,9 @@
 #include "trend/record_number_dialog.hpp"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <algorithm>
+#include <iterator>
 
 #include "trend/record_operations.hpp"
 #include "trend/trend_keys_qt.hpp"
@@ -58,9 +61,11 @@ RecordNumberDialog::RecordNumberDialog(SessionState& state, UiServices& ui, QWid
     reject();
   });
 
-  // Enter moves on: from an option to the number, from the number to OK.
+  // The three options are one group: Tab and Shift+Tab stop at the chosen
+  // one only, the arrows move and choose, Space chooses. Enter moves on from
+  // an option to the number, from the number to OK.
   for (QRadioButton* option : options_) {
-    new BoxKeys(option, ui_, KeyRule::Number, [this] { curVal_->setFocus(Qt::TabFocusReason); });
+    option->installEventFilter(this);
   }
   new BoxKeys(curVal_, ui_, KeyRule::Number, [this] { accept_->setFocus(Qt::TabFocusReason); });
 
@@ -70,7 +75,23 @@ RecordNumberDialog::RecordNumberDialog(SessionState& state, UiServices& ui, QWid
   curVal_->setFocus();
 }
 
+bool RecordNumberDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool isOption = std::find(std::begin(options_), std::end(options_), watched) != std::end(options_);
+    if (isOption && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      curVal_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return ProgramDialog::eventFilter(watched, event);
+}
+
 void RecordNumberDialog::Choose(int option) {
+  // Only the chosen option is a stop of the Tab chain; a click reaches the others.
+  for (int i = 0; i < 3; ++i) {
+    options_[i]->setFocusPolicy(i == option ? Qt::StrongFocus : Qt::ClickFocus);
+  }
   SelectRecordOption(state_, option);
   prompt_->setText(QString::fromStdString(RecordOptionPrompt(option)));
 }

@@ -22,6 +22,9 @@ class RecordNumberDialog : public ProgramDialog {
   QLineEdit& CurVal() { return *curVal_; }
   QLabel& Prompt() { return *prompt_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Choose(int option);
 

@@ -29,8 +29,22 @@ QLabel* CaptionLabel(QWidget* parent, const char* caption, const TwipsPlace& pla
   return label;
 }
 
+// A caption as a screen reader reads it: without the access key's mark and
+// the blanks that pad it.
+QString SpokenCaption(const QString& caption) {
+  QString spoken;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+      ++i;  // "&&" is one ampersand
+    }
+    spoken += caption[i];
+  }
+  return spoken.simplified();
+}
+
 QPushButton* Button(QWidget* parent, const FormButton& spec) {
   auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
+  button->setAccessibleName(SpokenCaption(button->text()));
   button->setObjectName(spec.name);
   button->setGeometry(Place(spec.place));
   button->setAutoDefault(true);  // Enter on a focused button presses it
@@ -262,16 +276,41 @@ void CalculatorForm::FollowFieldsOfMode() {
 
 void CalculatorForm::ResetResults() { ResetStandardResults(); }
 
+namespace {
+
+// True when a cell below the heading row holds a text.
+bool HasDataCells(const GridRows& rows) {
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    for (const std::string& cell : rows[r]) {
+      if (!cell.empty()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void CalculatorForm::ResetStandardResults() {
   StandardResetResults(state_, *help_, [this] {
     calculator_.ForgetResults(state_);
     // Rows the calculator keeps (comparison rows) stay on the grid as they
-    // stand, selection and scrolling included; a grid that lost its results
-    // is shown again without them.
+    // stand, selection and scrolling included. Results that are forgotten
+    // leave their cells empty: the grid keeps its rows and its headings
+    // until the next Calculate fills it again.
     const GridRows kept = calculator_.GridTexts(state_);
-    if (!grid_->Holds(kept)) {
-      grid_->SetAll(kept);
+    if (grid_->Holds(kept)) {
+      return;
     }
+    if (!HasDataCells(kept) && grid_->HasDataCells() && static_cast<int>(kept.Columns()) == grid_->Columns()) {
+      grid_->ClearData();
+      if (grid_->Rows() < static_cast<int>(kept.size())) {
+        grid_->SetRows(static_cast<int>(kept.size()));
+      }
+      return;
+    }
+    grid_->SetAll(kept);
   });
 }
 

@@ -1,16 +1,19 @@
 #include "widgets/chart_widget.hpp"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -38,9 +41,6 @@ QColor MonochromeShade(int point) {
   const int level = levels[point % 8];
   return QColor(level, level, level);
 }
-
-// Up to this many points Qt Charts shows every label under its bar.
-constexpr int kMostLabelsShown = 30;
 
 // A zero-width space: the category axis needs distinct labels, and a year
 // chart may show the same label twice.
@@ -109,10 +109,12 @@ void ApplyValueScale(QCategoryAxis& axis, const ValueScale& scale, const std::st
 
 // The chart view. Over what Qt Charts draws it paints the three-dimensional
 // bars, the legend of a comparison chart (in as many columns as its entries
-// need, which Qt Charts' own legend cannot do) and, when the points are too
-// many for every label to stand under its bar, every second or third label.
+// need, which Qt Charts' own legend cannot do) and the category labels:
+// each whole under its bar, or every second, third, ... label when they are
+// too many to stand side by side.
 class BarChartView : public QChartView {
  public:
+  friend class ChartWidget;  // reads how the labels are laid out
   struct Bar {
     double left;  // in axis units: category i spans i - 0.5 to i + 0.5
     double right;
@@ -127,7 +129,8 @@ class BarChartView : public QChartView {
     std::vector<Bar> bars;  // three-dimensional bars; none for flat ones
     double depth = 0;       // in axis units
     std::vector<LegendEntry> legend;
-    QStringList paintedLabels;  // labels Qt Charts does not show, one per point
+    QStringList paintedLabels;  // the category labels, one per point, painted by the view
+    QFont smallFont;            // the labels' and the legend's type
     QAbstractSeries* series = nullptr;
     QCategoryAxis* valueAxis = nullptr;
     double lowest = 0;  // the values' range, 0 included
@@ -183,11 +186,7 @@ class BarChartView : public QChartView {
   }
 
  private:
-  static QFont SmallFont() {
-    QFont font;
-    font.setPointSize(7);
-    return font;
-  }
+  QFont SmallFont() const { return overlay_.smallFont; }
   static constexpr int kMarker = 8;
   static constexpr double kRowGap = 3;
 
@@ -307,6 +306,24 @@ class BarChartView : public QChartView {
     }
   }
 
+  // Every label stands whole under its bar, or every second, third, ...
+  // label where they cannot all stand side by side.
+  int LabelStep() const {
+    if (overlay_.paintedLabels.isEmpty() || chart() == nullptr) {
+      return 1;
+    }
+    const QFontMetricsF metrics(SmallFont());
+    double widest = 0;
+    for (const auto& label : overlay_.paintedLabels) {
+      widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    const double spacing = ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x();
+    return std::max(1, static_cast<int>(
+                           std::ceil((widest + metrics.horizontalAdvance(QLatin1Char(' '))) / std::max(spacing, 1.0))));
+  }
+  // The horizontal room between two neighbouring bars' centres, in the view.
+  double CategorySpacing() const { return ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x(); }
+
   void PaintLabels(QPainter& painter) const {
     if (overlay_.paintedLabels.isEmpty()) {
       return;
@@ -315,12 +332,7 @@ class BarChartView : public QChartView {
     painter.setFont(SmallFont());
     painter.setPen(QColor(60, 60, 60));
     const QFontMetricsF metrics(SmallFont());
-    double widest = 0;
-    for (const auto& label : overlay_.paintedLabels) {
-      widest = std::max(widest, metrics.horizontalAdvance(label));
-    }
-    const double spacing = ToScene(1.0, 0.0).x() - ToScene(0.0, 0.0).x();
-    const int step = std::max(1, static_cast<int>(std::ceil((widest + 4) / std::max(spacing, 1.0))));
+    const int step = LabelStep();
     const double top = chart()->mapRectToScene(chart()->plotArea()).bottom() + 3;
     for (int i = 0; i < overlay_.paintedLabels.size(); i += step) {
       const double centre = ToScene(i, 0.0).x();
@@ -436,8 +448,7 @@ void ChartWidget::Rebuild() {
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setBackgroundRoundness(0);
   chart->setMargins(QMargins(4, 4, 4, 4));
-  QFont titleFont = chart->titleFont();
-  titleFont.setPointSize(11);
+  QFont titleFont = Scaled(11);
   titleFont.setBold(true);
   chart->setTitleFont(titleFont);
   chart->setTitle(QString::fromStdString(title_));
@@ -457,6 +468,7 @@ void ChartWidget::Rebuild() {
     const double slot = points > 0 ? kGroupWidth / points : kGroupWidth;
     for (int i = 0; i < points; ++i) {
       auto* set = new QBarSet(QString::fromStdString(legend_[static_cast<std::size_t>(i)]));
+      set->setProperty("zephoraPoint", i);
       set->append(values_[static_cast<std::size_t>(i)]);
       const QColor colour = colourOf(i);
       overlay.legend.push_back({set->label(), colour});
@@ -498,11 +510,13 @@ void ChartWidget::Rebuild() {
     }
   }
   categories->append(names);
-  QFont labelFont = categories->labelsFont();
-  labelFont.setPointSize(7);
-  categories->setLabelsFont(labelFont);
-  if (points > kMostLabelsShown) {
-    // Qt Charts would cut every label short; the view paints as many as fit.
+  overlay.smallFont = Scaled(7);
+  categories->setLabelsFont(overlay.smallFont);
+  if (!byLegend) {
+    // Qt Charts cuts a label short that is wider than its bar's room; the
+    // view paints each label whole, or every n-th where they cannot all stand
+    // side by side. Each point's label stays in its tooltip and in the
+    // chart's accessible description.
     categories->setLabelsVisible(false);
     overlay.paintedLabels = names;
   }
@@ -523,13 +537,11 @@ void ChartWidget::Rebuild() {
   overlay.highest = high;
   overlay.currency = valueAxisCurrency_;
   ApplyValueScale(*valueAxis, NiceScale(low, high), valueAxisCurrency_);
-  QFont valueFont = valueAxis->labelsFont();
-  valueFont.setPointSize(7);
-  valueAxis->setLabelsFont(valueFont);
+  valueAxis->setLabelsFont(Scaled(7));
   if (!valueAxisTitle_.empty()) {
     valueAxis->setTitleText(QString::fromStdString(valueAxisTitle_));
-    QFont axisTitleFont = valueAxis->titleFont();
-    axisTitleFont.setPointSize(8);
+    QFont axisTitleFont = Scaled(8);
+    axisTitleFont.setBold(valueAxis->titleFont().bold());
     valueAxis->setTitleFont(axisTitleFont);
   }
   chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -546,6 +558,64 @@ void ChartWidget::Rebuild() {
   }
   overlay.series = series;
   view_->SetOverlay(std::move(overlay));
+
+  // Each bar names its point and value when the pointer rests on it, and the
+  // chart's description reads every point, for a screen reader.
+  QStringList described;
+  for (int i = 0; i < points; ++i) {
+    described << PointText(i);
+  }
+  setAccessibleName(QString::fromStdString(title_));
+  setAccessibleDescription(described.join(QStringLiteral("; ")));
+  connect(series, &QBarSeries::hovered, this, [this, byLegend](bool on, int index, QBarSet* set) {
+    int point = index;
+    if (byLegend && set != nullptr) {
+      point = static_cast<int>(set->property("zephoraPoint").toInt());
+    }
+    if (on && point >= 0 && point < NumberOfPoints()) {
+      QToolTip::showText(QCursor::pos(), PointText(point), view_);
+    } else {
+      QToolTip::hideText();
+    }
+  });
+}
+
+QString ChartWidget::PointText(int point) const {
+  const auto at = static_cast<std::size_t>(point);
+  const std::string& name = !labels_[at].empty() ? labels_[at] : legend_[at];
+  const double value = values_[at];
+  const QString figure = AxisNumber(value, std::abs(value - std::round(value)) > 1e-9 ? 2 : 0, valueAxisCurrency_);
+  return name.empty() ? figure : QString::fromStdString(name) + QStringLiteral(": ") + figure;
+}
+
+QFont ChartWidget::Scaled(double pointSize) const {
+  // The chart's type follows the zoom of its window, as every other text does.
+  const double base = QApplication::font().pointSizeF();
+  const double own = font().pointSizeF();
+  const double zoom = base > 0 && own > 0 ? own / base : 1.0;
+  QFont scaled = font();
+  scaled.setPointSizeF(pointSize * zoom);
+  return scaled;
+}
+
+std::vector<std::string> ChartWidget::ShownLabels() const {
+  std::vector<std::string> shown;
+  const int step = view_->LabelStep();
+  for (int i = 0; i < NumberOfPoints(); i += step) {
+    shown.push_back(labels_[static_cast<std::size_t>(i)]);
+  }
+  return shown;
+}
+
+double ChartWidget::LabelRoom() const { return view_->CategorySpacing() * view_->LabelStep(); }
+
+QFont ChartWidget::LabelFont() const { return view_->SmallFont(); }
+
+void ChartWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    Rebuild();
+  }
 }
 
 ChartScreenBody LayOutChartScreen(QWidget& screen) {

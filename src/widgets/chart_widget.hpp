@@ -16,7 +16,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -79,11 +81,25 @@ class ChartWidget : public QWidget {
   QRectF PlotArea() const;
   QRectF ThreeDimensionalBarsBounds() const;
 
+  // The category labels drawn under the bars: every one, or every n-th
+  // where they cannot all stand whole side by side; the room each has, and
+  // their type.
+  std::vector<std::string> ShownLabels() const;
+  double LabelRoom() const;
+  QFont LabelFont() const;
+  // A point's label and value, as its tooltip and the accessible text give it.
+  QString PointText(int point) const;
+
   // The colour of the bars of a year chart on the screen, and of the
   // comparison chart's first bar.
   static QColor BarColour(int point = 0);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // A type of this many points at 100 %, grown with the window's zoom.
+  QFont Scaled(double pointSize) const;
   bool Monochrome() const { return printLook_ && style_ == PrintStyle::Monochrome; }
   void Rebuild();
 

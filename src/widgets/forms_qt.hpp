@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -113,13 +114,52 @@ class AfterFirstPaint : public QObject {
   std::function<void()> then_;
 };
 
-// A modal dialog of the program, without title-bar buttons.
+// Gives the keyboard back to a control once a dialog it opened has closed:
+// its window is made active again and the control has the focus, also where
+// no window manager hands the activation back (the keyboard would otherwise
+// go to no window of the program until a mouse click).
+inline void HandKeyboardBack(QWidget* control) {
+  if (control == nullptr || !control->isVisible()) {
+    return;
+  }
+  QWidget* window = control->window();
+  window->activateWindow();
+  if (control->isEnabled()) {
+    control->setFocus(Qt::ActiveWindowFocusReason);
+  } else if (QWidget* focused = window->focusWidget()) {
+    focused->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
+// A modal dialog of the program, without title-bar buttons. However it
+// closes (a key or a click, OK, Cancel or any other button), the keyboard
+// goes back to the control that had it when the dialog opened.
 class ProgramDialog : public ClosedByItsOwnButtons<QDialog> {
  public:
   explicit ProgramDialog(QWidget* parent = nullptr) : ClosedByItsOwnButtons<QDialog>(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
   }
+
+  void setVisible(bool visible) override {
+    const bool wasVisible = isVisible();
+    if (visible && !wasVisible) {
+      cameFrom_ = QApplication::focusWidget();
+      if (cameFrom_.isNull() && parentWidget() != nullptr) {
+        cameFrom_ = parentWidget()->window()->focusWidget();
+      }
+      if (cameFrom_.isNull()) {
+        cameFrom_ = parentWidget();
+      }
+    }
+    ClosedByItsOwnButtons<QDialog>::setVisible(visible);
+    if (!visible && wasVisible) {
+      HandKeyboardBack(cameFrom_.data());
+    }
+  }
+
+ private:
+  QPointer<QWidget> cameFrom_;
 };
 
 }  // namespace zephora

@@ -8,15 +8,32 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
+#include "base/grid_table_text.hpp"
 #include "storage/atomic_file.hpp"
 #include "widgets/forms_qt.hpp"
-#include "widgets/grid_table_text.hpp"
 
 namespace zephora {
+
+namespace {
+
+// A heading as the grid shows it: the wide gaps a heading is laid out with
+// (three blanks or more between its words) are where it breaks into lines,
+// so that every calculator's headings wrap alike whatever the column's width;
+// the blanks round it are dropped.
+QString ShownHeading(const QString& text) {
+  static const QRegularExpression kGap(QStringLiteral(" {3,}"));
+  return text.trimmed().replace(kGap, QStringLiteral("\n"));
+}
+
+}  // namespace
 
 // --- GridTextModel ---------------------------------------------------------------
 
@@ -160,16 +177,18 @@ QVariant GridTextModel::headerData(int section, Qt::Orientation orientation, int
     return {};
   }
   if (role == Qt::DisplayRole) {
-    return texts_[Index(row, column)];
+    return orientation == Qt::Horizontal ? ShownHeading(texts_[Index(row, column)]) : texts_[Index(row, column)];
   }
   if (role == Qt::AccessibleTextRole) {
     return texts_[Index(row, column)].simplified();  // the blanks that wrap a heading read as one
   }
   if (role == Qt::TextAlignmentRole) {
-    // Headings wrap inside a tall heading row.
-    const Qt::Alignment alignment =
-        orientation == Qt::Horizontal ? ToQt(headingAlignment_[column]) : ToQt(dataAlignment_[0]);
-    return QVariant::fromValue(static_cast<int>(alignment) | Qt::TextWordWrap);
+    // Headings wrap inside a tall heading row; the heading column's texts
+    // (names, years) stay on one line, the column being as wide as they are.
+    if (orientation == Qt::Vertical) {
+      return QVariant::fromValue(static_cast<int>(ToQt(dataAlignment_[0])));
+    }
+    return QVariant::fromValue(static_cast<int>(ToQt(headingAlignment_[column])) | Qt::TextWordWrap);
   }
   return {};
 }
@@ -262,6 +281,71 @@ class FixedHeaderView : public QHeaderView {
 
 }  // namespace
 
+namespace {
+
+// The widest of many texts in one font. Most of a grid's texts are figures,
+// so each is first estimated from its characters' advances (kept for the
+// printable ASCII characters) and only the few that may be the widest are
+// laid out whole, which keeps a grid of thousands of rows quick to fit.
+class WidestText {
+ public:
+  explicit WidestText(const QFont& font) : metrics_(font) { advances_.fill(-1.0); }
+
+  void Add(const QString& text) {
+    if (text.isEmpty()) {
+      return;
+    }
+    qreal estimate = 0;
+    for (const QChar c : text) {
+      const char16_t code = c.unicode();
+      if (code >= advances_.size()) {
+        widest_ = std::max(widest_, metrics_.horizontalAdvance(text));  // laid out whole at once
+        return;
+      }
+      if (advances_[code] < 0) {
+        advances_[code] = metrics_.horizontalAdvance(c);
+      }
+      estimate += advances_[code];
+    }
+    estimated_.push_back({estimate, &text});
+    mostEstimated_ = std::max(mostEstimated_, estimate);
+  }
+
+  // Every word of a heading that wraps.
+  // A line that stays whole.
+  void AddLine(const QString& text) { widest_ = std::max(widest_, metrics_.horizontalAdvance(text)); }
+
+  void AddWords(const QString& text) {
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      widest_ = std::max(widest_, metrics_.horizontalAdvance(word));
+    }
+  }
+
+  qreal Widest() const {
+    // Kerning and shaping move a text's width from its estimate by a
+    // fraction of a character at most.
+    const qreal slack = metrics_.height() / 2;
+    qreal widest = widest_;
+    for (const auto& [estimate, text] : estimated_) {
+      if (estimate >= mostEstimated_ - slack) {
+        widest = std::max(widest, metrics_.horizontalAdvance(*text));
+      }
+    }
+    return widest;
+  }
+
+ private:
+  QFontMetricsF metrics_;
+  std::array<qreal, 127> advances_{};
+  std::vector<std::pair<qreal, const QString*>> estimated_;
+  qreal mostEstimated_ = 0;
+  qreal widest_ = 0;
+};
+
+int WholePixels(qreal width) { return static_cast<int>(std::ceil(width - 0.01)); }
+
+}  // namespace
+
 // --- ResultGridWidget ----------------------------------------------------------
 
 ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent), delegate_(new GridCellDelegate(this)) {
@@ -277,7 +361,11 @@ ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent), delega
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
   setCornerButtonEnabled(false);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // A column is dragged wider by its heading's border, never narrower than
+  // its texts and its laid-out width.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int section, int, int newSize) { ColumnDragged(section, newSize); });
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -311,9 +399,8 @@ void ResultGridWidget::SetRows(int rows) { model_.SetCounts(rows, model_.Columns
 void ResultGridWidget::SetColumns(int columns) {
   model_.SetCounts(model_.Rows(), columns);
   widthsTwips_.resize(model_.Columns(), kDefaultColumnWidthTwips);
-  for (int c = 1; c < model_.Columns(); ++c) {
-    horizontalHeader()->resizeSection(c - 1, Twips(widthsTwips_[c]));
-  }
+  draggedTwips_.resize(model_.Columns(), 0);
+  FitColumns();
 }
 
 void ResultGridWidget::SetText(int row, int column, const QString& text) {
@@ -321,6 +408,19 @@ void ResultGridWidget::SetText(int row, int column, const QString& text) {
   if (row == 0 && column == 0 && corner_ != nullptr) {
     corner_->update();
   }
+  // A screen writes its cells one by one: the columns are fitted once it is done.
+  FitColumnsLater();
+}
+
+bool ResultGridWidget::HasDataCells() const {
+  const QVector<QString>& texts = model_.Texts();
+  return std::any_of(texts.begin() + model_.Columns(), texts.end(),
+                     [](const QString& text) { return !text.isEmpty(); });
+}
+
+void ResultGridWidget::ClearData() {
+  model_.ClearData();
+  FitColumns();
 }
 
 void ResultGridWidget::SetAll(const GridRows& rows) {
@@ -329,9 +429,7 @@ void ResultGridWidget::SetAll(const GridRows& rows) {
   if (model_.Columns() != columnsBefore) {
     SetColumns(model_.Columns());
   } else {
-    for (int c = 1; c < model_.Columns(); ++c) {
-      horizontalHeader()->resizeSection(c - 1, Twips(widthsTwips_[c]));
-    }
+    FitColumns();
   }
   if (corner_ != nullptr) {
     corner_->update();
@@ -348,10 +446,108 @@ void ResultGridWidget::SetColumnWidthTwips(int column, int twips) {
   }
   widthsTwips_.resize(model_.Columns(), kDefaultColumnWidthTwips);
   widthsTwips_[column] = std::max(twips, 15);
+  FitColumn(column);
+}
+
+int ResultGridWidget::ShownColumnWidth(int column) {
+  if (fitPending_) {
+    FitColumns();
+  }
   if (column == 0) {
-    verticalHeader()->setFixedWidth(Twips(widthsTwips_[0]));
+    return verticalHeader()->width();
+  }
+  return column > 0 && column < model_.Columns() ? horizontalHeader()->sectionSize(column - 1) : 0;
+}
+
+int ResultGridWidget::TextWidthNeeded(int column) const {
+  if (column < 0 || column >= model_.Columns()) {
+    return 0;
+  }
+  // A heading's text lies inside the header's margins, a cell's inside the
+  // item margins and left of the grid line.
+  const int headingRoom = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+  const int cellRoom = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+  WidestText heading(horizontalHeader()->font());
+  // A heading laid out in lines keeps each line whole; one without wraps at any blank.
+  const QStringList lines = ShownHeading(model_.Text(0, column)).split(QLatin1Char('\n'));
+  for (const QString& line : lines) {
+    if (lines.size() > 1) {
+      heading.AddLine(line);
+    } else {
+      heading.AddWords(line);
+    }
+  }
+  int needed = WholePixels(heading.Widest()) + headingRoom;
+  // Column 0's cells are the heading column, drawn in the headers' type.
+  WidestText cells(column == 0 ? verticalHeader()->font() : font());
+  const QVector<QString>& texts = model_.Texts();
+  for (int r = 1; r < model_.Rows(); ++r) {
+    cells.Add(texts[r * model_.Columns() + column]);
+  }
+  needed = std::max(needed, WholePixels(cells.Widest()) + (column == 0 ? headingRoom : cellRoom));
+  return needed;
+}
+
+void ResultGridWidget::FitColumn(int column) {
+  if (column < 0 || column >= model_.Columns()) {
+    return;
+  }
+  draggedTwips_.resize(model_.Columns(), 0);
+  const int dragged = draggedTwips_[column] > 0 ? Twips(draggedTwips_[column]) : 0;
+  const int width = std::max({Twips(widthsTwips_[column]), TextWidthNeeded(column), dragged});
+  fitting_ = true;
+  if (column == 0) {
+    verticalHeader()->setFixedWidth(width);
   } else {
-    horizontalHeader()->resizeSection(column - 1, Twips(widthsTwips_[column]));
+    horizontalHeader()->resizeSection(column - 1, width);
+  }
+  fitting_ = false;
+}
+
+void ResultGridWidget::FitColumns() {
+  fitPending_ = false;
+  for (int c = 0; c < model_.Columns(); ++c) {
+    FitColumn(c);
+  }
+}
+
+void ResultGridWidget::FitColumnsLater() {
+  if (fitPending_) {
+    return;
+  }
+  fitPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (fitPending_) {
+          FitColumns();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void ResultGridWidget::ColumnDragged(int section, int newSize) {
+  const int column = section + 1;
+  if (fitting_ || column >= model_.Columns()) {
+    return;
+  }
+  draggedTwips_.resize(model_.Columns(), 0);
+  const int least = std::max(Twips(widthsTwips_[column]), TextWidthNeeded(column));
+  if (newSize < least) {
+    // Dragged narrower than its texts: the column stays as wide as they are.
+    draggedTwips_[column] = 0;
+    fitting_ = true;
+    horizontalHeader()->resizeSection(section, least);
+    fitting_ = false;
+    return;
+  }
+  draggedTwips_[column] = static_cast<int>(std::lround(newSize * 15.0 / TwipScale()));
+}
+
+void ResultGridWidget::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    FitColumns();
   }
 }
 
@@ -488,7 +684,7 @@ bool ResultGridWidget::eventFilter(QObject* watched, QEvent* event) {
     option.initFrom(corner_);
     option.rect = corner_->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
-    option.text = model_.Text(0, 0);
+    option.text = ShownHeading(model_.Text(0, 0));
     option.textAlignment = Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap);
     // The corner button is disabled (it selects nothing) but its heading reads as the others do.
     option.state |= QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;

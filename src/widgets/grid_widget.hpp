@@ -8,8 +8,13 @@
 //
 // A grid is filled and painted at once after each Calculate, so its painting
 // is kept cheap: each data cell's text is laid out once and drawn from a
-// cache, cut short with an ellipsis only when it does not fit, and the
-// headers, whose thickness the grid fixes, never measure their sections.
+// cache, and the headers, whose thickness the grid fixes, never measure
+// their sections.
+//
+// A column is never narrower than its widest text (a heading's widest word),
+// so no figure or name is ever cut: the screen's laid-out width is its least
+// width, the user can drag it wider, and the grid scrolls sideways when its
+// columns no longer fit.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -39,6 +44,8 @@ class GridTextModel : public QAbstractTableModel {
   int Columns() const { return columns_; }
   void SetText(int row, int column, const QString& text);
   QString Text(int row, int column) const;
+  // Every text, row by row.
+  const QVector<QString>& Texts() const { return texts_; }
   void ClearData();
   void SetAll(const GridRows& rows);
   // True when the model shows exactly these texts, as SetAll would leave them.
@@ -101,10 +108,18 @@ class ResultGridWidget : public QTableView {
   void SetAll(const GridRows& rows);
   bool Holds(const GridRows& rows) const { return model_.Holds(rows); }
   // Empties every cell below the heading row.
-  void ClearData() { model_.ClearData(); }
+  void ClearData();
+  // True when a cell below the heading row holds a text.
+  bool HasDataCells() const;
 
+  // A column's width as the screen laid it out: the least it shows.
   int ColumnWidthTwips(int column) const;
   void SetColumnWidthTwips(int column, int twips);
+  // The width a column shows, in pixels: its laid-out width, widened to its
+  // widest text, or wider where the user dragged its heading's border.
+  int ShownColumnWidth(int column);
+  // The least width, in pixels, that shows every text of a column whole.
+  int TextWidthNeeded(int column) const;
   // The default width plus (or minus) a number of twips.
   void WidenColumn(int column, int extraTwips) { SetColumnWidthTwips(column, ColumnWidthTwips(column) + extraTwips); }
   // Row 0 is the heading row; other rows share one height.
@@ -141,13 +156,25 @@ class ResultGridWidget : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Shows each column at least as wide as its widest text.
+  void FitColumns();
+  void FitColumn(int column);
+  void FitColumnsLater();
+  void ColumnDragged(int section, int newSize);
+
   GridTextModel model_;
   GridCellDelegate* delegate_;
   QVector<int> widthsTwips_ = QVector<int>(1, kDefaultColumnWidthTwips);
   int headingHeightTwips_ = kDefaultRowHeightTwips;
   int rowHeightTwips_ = kDefaultRowHeightTwips;
+  // Widths the user dragged columns to, in twips (0: not dragged), so they
+  // follow the zoom as the laid-out widths do.
+  QVector<int> draggedTwips_ = QVector<int>(1, 0);
+  bool fitting_ = false;
+  bool fitPending_ = false;
   QWidget* corner_ = nullptr;
   UiServices* ui_ = nullptr;
   const SessionState* state_ = nullptr;

@@ -146,15 +146,32 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
         Replace(window, placesAt, to, true);
       }
       ReplaceControls(window, placesAt, to);
+    } else if (fixed && window.layout() != nullptr) {
+      // A fixed-size screen laid out by its layout (a chart over a strip of
+      // buttons) grows as a whole; its layout places the parts, and a panel
+      // of its own places its controls.
+      const bool inPlace = window.property(kBasePlace).isValid() || window.geometry() == FullScreenPlaceAt(placesAt);
+      Replace(window, placesAt, to, inPlace);
+      for (QWidget* part : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isWindow() && PlacesItsControls(*part)) {
+          Replace(*part, placesAt, to, false);
+          ReplaceControls(*part, placesAt, to);
+        }
+      }
     }
   }
   if (typeAt != to) {
-    Retype(window, typeAt, to);
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-      if (!widget->isWindow()) {
-        Retype(*widget, typeAt, to);
+    // Controls before the controls and window they lie on: a control that
+    // sets only part of its type (bold, say) takes its size from its window,
+    // and is measured before the window's type has grown under it, so that
+    // its 100 % size is its own and Ctrl+0 gives it back.
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (auto widget = controls.crbegin(); widget != controls.crend(); ++widget) {
+      if (!(*widget)->isWindow()) {
+        Retype(**widget, typeAt, to);
       }
     }
+    Retype(window, typeAt, to);
   }
   // The grid's columns and rows, in twips, at the new scale.
   for (QTableView* table : window.findChildren<QTableView*>()) {

@@ -57,6 +57,35 @@ if ! grep -q "^MESSAGE Help: All three boxes must contain figures" /tmp/csv_cli_
 fi
 rm -f /tmp/csv_cli_err.$$
 
+# Below the headings every field is a figure, a date, empty, or the row's
+# label in the first column: a spreadsheet reads no figure as text. The
+# mortgage's All view gives the payment number and the year a column each.
+check_fields() {
+  local bad
+  bad=$("$cli" "$@" --csv 2>/dev/null | python3 -c '
+import csv, re, sys
+field = re.compile(r"^(-?(\d+(\.\d*)?|\.\d+)%?|\d+[/.-]\d+[/.-]\d+|)$")
+rows = list(csv.reader(sys.stdin, strict=True))
+bad = [(r, c, f) for r, row in enumerate(rows[1:], 1) for c, f in enumerate(row[1:], 1) if not field.match(f)]
+print(bad[:3] if bad else ("" if rows else "no records"))
+')
+  if [ -n "$bad" ]; then
+    echo "FAIL: zephora-cli $* --csv has fields that are no figure: $bad"
+    fails=1
+  fi
+}
+for args in "invest" "invest --mode compare" "retire" "capital" "401k" "growth" "mortgage" \
+  "mortgage --view all extra=3:5000,5:2500" "mortgage --kind loan --view all" \
+  "mortgage --view all --first-payment 2027-01-15"; do
+  # shellcheck disable=SC2086
+  check_fields $args
+done
+first=$("$cli" mortgage --view all --csv | head -1)
+case "$first" in
+  "Payment No.,Year,"*) ;;
+  *) echo "FAIL: the mortgage's All view began with '$first'"; fails=1 ;;
+esac
+
 # Every calculator offers it; the chart's subcommand prints no grid and does not.
 for command in invest retire capital 401k growth mortgage; do
   if ! "$cli" "$command" --help | grep -q -- "--csv"; then

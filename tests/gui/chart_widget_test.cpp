@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QValueAxis>
 #include <string>
@@ -214,6 +215,52 @@ TEST(ChartWidget, ThreeDimensionalBarsStayInsideThePlotArea) {
     EXPECT_GE(bars.left(), plot.left()) << what;
     EXPECT_LE(bars.bottom(), plot.bottom() + 0.5) << what;
     EXPECT_LT(bars.right(), chart.width() - 4) << what;
+  }
+}
+
+// Every label shown under the bars is whole: all of them where they fit side
+// by side, else every second, third, ... one with the first among them; each
+// point's label stays in its tooltip text and the accessible description.
+TEST(ChartWidget, CategoryLabelsAreReadableWholeAtAnyCountAndZoom) {
+  struct Case {
+    int points;
+    double zoom;  // the window's type over the program's
+  };
+  const Case cases[] = {{10, 1}, {20, 1}, {26, 1}, {27, 1}, {30, 1}, {26, 2}, {10, 2}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.points) + " points at " + std::to_string(c.zoom);
+    ChartWidget chart;
+    QFont type = chart.font();
+    type.setPointSizeF(type.pointSizeF() * c.zoom);
+    chart.setFont(type);
+    chart.SetNumberOfPoints(c.points);
+    for (int i = 0; i < c.points; ++i) {
+      chart.WriteLabel(std::to_string(10 + i % 20) + "-10-2024");
+    }
+    chart.ResetPointPosition();
+    for (int i = 0; i < c.points; ++i) {
+      chart.WriteValue(100 + i);
+    }
+    chart.SetTitle("Weekly close");
+    chart.Draw();
+    chart.resize(static_cast<int>(632 * c.zoom), static_cast<int>(380 * c.zoom));
+    chart.grab();
+    const std::vector<std::string> shown = chart.ShownLabels();
+    ASSERT_FALSE(shown.empty()) << what;
+    EXPECT_EQ(shown.front(), chart.Labels().front()) << what;
+    const QFontMetricsF metrics(chart.LabelFont());
+    EXPECT_NEAR(chart.LabelFont().pointSizeF(), 7 * c.zoom, 0.01) << what;
+    for (const std::string& label : shown) {
+      EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(label)), chart.LabelRoom()) << what << " " << label;
+    }
+    // At least half the room is used: not fewer labels than fit.
+    EXPECT_GE(
+        static_cast<int>(shown.size()) * 2,
+        std::min(c.points, static_cast<int>(chart.PlotArea().width() / (metrics.horizontalAdvance("00-10-2024") + 4))))
+        << what;
+    EXPECT_EQ(chart.PointText(c.points - 1).toStdString(),
+              std::to_string(10 + (c.points - 1) % 20) + "-10-2024: " + std::to_string(100 + c.points - 1));
+    EXPECT_NE(chart.accessibleDescription().indexOf(chart.PointText(c.points - 1)), -1) << what;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -39,6 +40,10 @@ TEST_F(GrowthScreenTest, OpensWithTheDefaultsInTheCurrencyOfTheSettings) {
   EXPECT_EQ(Box("InTerm").text(), "               5");
   EXPECT_EQ(Box("NamInv").text(), "XYZ mutual fund.");
   EXPECT_EQ(Button("FPrinter").text(), "To &Printer ");
+  // A screen reader reads the caption without its padding blank.
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&Button("FPrinter"));
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->text(QAccessible::Name), "To Printer");
   EXPECT_EQ(screen->Grid().Rows(), 24);
   EXPECT_EQ(screen->Grid().Columns(), 6);
   EXPECT_EQ(Cell(0, 5), "Total Gain/Loss");

@@ -19,6 +19,7 @@
 #include "support/scripted_ui.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/forms_qt.hpp"
+#include "widgets/zoom_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -207,6 +208,18 @@ TEST_F(MainMenuTest, OwnerLabelShowsTheNameAndIsHiddenWithoutOne) {
       EXPECT_GT(myName->y(), menu().findChild<QWidget*>("ButtonPanel")->geometry().bottom());
     }
     navigator.reset();
+  }
+}
+
+// At every zoom the whole name shows, sized to its grown type.
+TEST_F(MainMenuTest, TheOwnersNameShowsWholeAtEveryZoom) {
+  state.OwnerName = "Protected Name";
+  Start();
+  for (const int percent : {150, 200, 100}) {
+    SetZoomPercent(percent);
+    QLabel* myName = menu().MyName();
+    EXPECT_GE(myName->contentsRect().width(), myName->fontMetrics().horizontalAdvance(myName->text())) << percent;
+    EXPECT_LE(myName->geometry().right(), menu().width()) << percent;
   }
 }
 

@@ -35,16 +35,22 @@ TEST_F(PrinterHeaderInputTest, ShowsItsCaptionLabelEmptyFieldAndButtons) {
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(PrinterHeaderInputTest, RefusesTheDoubleQuoteAndEnterMovesToContinue) {
+TEST_F(PrinterHeaderInputTest, RefusesTheDoubleQuoteAndEnterContinuesThePrintout) {
+  EXPECT_TRUE(button("Acept").isDefault());
   QTest::keyClicks(&field(), "Plan \"A\" 2026");
   EXPECT_EQ(field().text(), "Plan A 2026");
   QTest::keyClick(&field(), Qt::Key_Return);
-  EXPECT_TRUE(dialog.isVisible());  // Enter only moves on
-  EXPECT_TRUE(button("Acept").hasFocus());
-  QTest::keyClick(&button("Acept"), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.HeaderName(), "Plan A 2026");
+}
+
+TEST_F(PrinterHeaderInputTest, EnterOnCancelStillCancels) {
+  QTest::keyClicks(&field(), "typed");
+  button("NAcept").setFocus();
+  QTest::keyClick(&button("NAcept"), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.HeaderName(), "1");
 }
 
 TEST_F(PrinterHeaderInputTest, ContinueWithNothingTypedGivesAnEmptyHeader) {

@@ -20,6 +20,7 @@
 #include "trend/averatios_screen.hpp"
 #include "trend/trend_model.hpp"
 #include "widgets/colours_qt.hpp"
+#include "widgets/figure_label_widget.hpp"
 #include "widgets/forms_qt.hpp"
 
 namespace zephora {
@@ -130,6 +131,26 @@ TEST_F(AveragesScreenTest, FiveRecordsFillTheShortSpansAndNeedEightForADirection
                 {"Label38", "21.13%"},   // 21.50 / 17.75 - 1 = 0.21127
                 {"Label27", "21.13%"}},  // high and low the same pair
                "five records");
+}
+
+// The largest averages show every digit: the type of a value shrinks until
+// the figure fits its label, and a short figure keeps the screen's type.
+TEST_F(AveragesScreenTest, ALargeAverageShrinksItsTypeAndShowsEveryDigit) {
+  // (50,617,283,945.00 + 50,617,283,945.02) / 2 = 50,617,283,945.01
+  Fill({50617283945.00, 50617283945.02, 3.0});
+  Open();
+  ASSERT_EQ(Text("Label11"), "50,617,283,945.01 ");
+  auto* large = dynamic_cast<FigureLabel*>(&Label("Label11"));
+  ASSERT_NE(large, nullptr);
+  EXPECT_LT(large->FittedFont().pointSizeF(), large->font().pointSizeF());
+  EXPECT_LE(QFontMetricsF(large->FittedFont()).horizontalAdvance("50,617,283,945.01"), large->TextRoom());
+  auto* small = dynamic_cast<FigureLabel*>(&Label("Label13"));
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->FittedFont(), small->font());
+  // Every value label of the screen is one that fits its figure.
+  for (const char* const* name = AveratiosScreen::kValueLabels; *name != nullptr; ++name) {
+    EXPECT_NE(dynamic_cast<FigureLabel*>(&Label(*name)), nullptr) << *name;
+  }
 }
 
 TEST_F(AveragesScreenTest, EightRecordsGiveTheMarketDirection) {
@@ -264,7 +285,8 @@ TEST_F(AveragesScreenTest, AValueThatIsNoNumberIsNamedInTheMessage) {
   Fill({30, 29, 28});
   state.WorkTable(2, 2) = std::string("29,5");
   Open();
-  EXPECT_EQ(ui.messages(), (std::vector<Message>{{"Check data values for this error: 29,5", "Data Error"}}));
+  EXPECT_EQ(ui.messages(),
+            (std::vector<Message>{{"Check data values for this error: record 2, value 29,5", "Data Error"}}));
 }
 
 TEST_F(AveragesScreenTest, TheCheckBoxNamesTheSpansInWeeksOrDataValues) {

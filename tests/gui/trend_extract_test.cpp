@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -137,6 +138,10 @@ TEST_F(TrendExtractTest, QuickHelpOpensAndCloses) {
   EXPECT_TRUE(dialog->HelpBoxE().isVisible());
   EXPECT_TRUE(dialog->HelpBoxE().toPlainText().startsWith("To view a group of records"));
   EXPECT_TRUE(dialog->HelpBoxE().toPlainText().endsWith("The original database in memory is deleted."));
+  // It wraps within its box: nothing lies out of sight to the side.
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog->HelpBoxE().horizontalScrollBar()->isVisible());
+  EXPECT_EQ(dialog->HelpBoxE().horizontalScrollBar()->maximum(), 0);
   help.click();
   EXPECT_EQ(help.text(), "Quick &Help");
   EXPECT_FALSE(dialog->HelpBoxE().isVisible());

@@ -209,6 +209,19 @@ TEST_F(TrendFormTest, InsertingPutsTheRecordInItsPlaceByDate) {
   EXPECT_EQ(ui.busy(), false);
 }
 
+// Leaving Insert with the date box still empty is no entry: no message, the
+// form closes, and adding a record without a date still says why not.
+TEST_F(TrendFormTest, AnEmptyDateBoxLeftForExitSaysNothing) {
+  Weekly(3);
+  Open();
+  ChooseRecord(1, "1");
+  ASSERT_EQ(Focused(), "InDate");
+  Click("Exitbut");
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(host.trendScreens, std::vector<ScreenId>{ScreenId::Trendmenu});
+  EXPECT_EQ(state.RecordCount, 3);
+}
+
 TEST_F(TrendFormTest, ADateAfterTheLatestRecordIsNeitherInsertedNorCorrected) {
   for (int option : {0, 1}) {
     SCOPED_TRACE(option);

@@ -247,12 +247,15 @@ TEST(Averages, FailuresNameTheValueTheLoopReached) {
   SessionState text = Database({15, 16, 17.5});
   text.WorkTable(2, 2) = std::string("12,5");
   CalcOutcome outcome = ComputeAndShowAverages(text);
-  EXPECT_EQ(outcome.messages, (std::vector<Message>{{"Check data values for this error: 12,5", "Data Error"}}));
+  EXPECT_EQ(outcome.messages,
+            (std::vector<Message>{{"Check data values for this error: record 2, value 12,5", "Data Error"}}));
   EXPECT_EQ(text.AveragesLabels["Label41"], "   ");  // nothing was written
 
+  // A lowest value of 0 names the record that holds it.
   SessionState zero = Database({15, 0, 17.5});
   outcome = ComputeAndShowAverages(zero);
-  EXPECT_EQ(outcome.messages, (std::vector<Message>{{"Check data values for this error: ", "Data Error"}}));
+  EXPECT_EQ(outcome.messages,
+            (std::vector<Message>{{"Check data values for this error: record 2, value 0", "Data Error"}}));
 }
 
 TEST(Averages, RelabelSwitchesBetweenWeeksAndDataValues) {

@@ -90,9 +90,9 @@ struct BreakCase {
 const BreakCase kBreaks[] = {
     {0, 100, {{1, 45}, {46, 90}, {91, 100}}},    // 53 lines: 53 - 8 = 45 a page
     {1, 120, {{1, 55}, {56, 110}, {111, 120}}},  // 63 lines: 55 a page
-    {1, 110, {{1, 55}, {56, 110}, {0, 0}}},      // ends on a break: the last page holds only its top
+    {1, 110, {{1, 55}, {56, 110}}},              // ends on a break: no last page of headings only
     {3, 50, {{1, 43}, {44, 50}}},                // 51 lines: 43 a page
-    {0, 45, {{1, 45}, {0, 0}}},
+    {0, 45, {{1, 45}}},
     {0, 44, {{1, 44}}},
 };
 

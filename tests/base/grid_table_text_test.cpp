@@ -1,4 +1,4 @@
-#include "widgets/grid_table_text.hpp"
+#include "base/grid_table_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,37 @@ TEST(GridTableText, CommaSeparatedValuesQuoteWhatNeedsQuoting) {
 
 TEST(GridTableText, AHeadingThatWrapsIsOneLine) {
   EXPECT_EQ(CommaSeparatedText({{"Interest\r\nEarned", "x"}}, "$"), "Interest Earned,x\r\n");
+}
+
+// The mortgage's All view as its grid shows it: the payment's number and its
+// year in the heading column, a totals row and the additional payments below.
+TEST(GridTableText, EveryBodyFieldIsAFigureADateEmptyOrTheRowsLabel) {
+  const GridRows rows = {
+      {"  Payment   No.  Year", "Interest Payment", "Principal Payment", "Remaining Balance"},
+      {"   1       1", "$583.33", "$82.00", "$99,918.00"},
+      {" 104       9", "$520.11", "$145.22", "$89,021.41"},
+      {"", "", "", ""},
+      {"Total:", "", "", "$251,000.00"},
+      {"Additional ", "Payments  ", "Applied  ", ""},
+      {"", "", "", ""},
+      {"Year    3", "", "5,000.00", ""},
+      {"1/15/2027", "$1.00", "", ""},
+  };
+  EXPECT_EQ(CommaSeparatedText(rows, "$"),
+            "Payment No.,Year,Interest Payment,Principal Payment,Remaining Balance\r\n"
+            "1,1,583.33,82.00,99918.00\r\n"
+            "104,9,520.11,145.22,89021.41\r\n"
+            ",,,,\r\n"
+            "Total:,,,,251000.00\r\n"
+            "Additional Payments Applied,,,,\r\n"
+            ",,,,\r\n"
+            "Year    3,,,5000.00,\r\n"
+            "1/15/2027,,1.00,,\r\n");
+}
+
+TEST(GridTableText, AHeadingColumnWithoutPairsKeepsItsColumns) {
+  const GridRows rows = {{" Payment  Year", "Interest"}, {"   4", "$1.00"}, {"Notes", "see below"}};
+  EXPECT_EQ(CommaSeparatedText(rows, "$"), "Payment Year,Interest\r\n4,1.00\r\nNotes see below,\r\n");
 }
 
 }  // namespace

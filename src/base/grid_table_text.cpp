@@ -1,6 +1,8 @@
-#include "widgets/grid_table_text.hpp"
+#include "base/grid_table_text.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zephora {
 
@@ -167,12 +169,96 @@ std::string PlainFigure(std::string_view cell, std::string_view currencySymbol) 
   return sign + digits + percent;
 }
 
+namespace {
+
+bool IsWholeNumber(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
+
+// A plain figure: a sign, digits with at most one point, a percent sign.
+bool IsNumberField(std::string_view field) {
+  if (!field.empty() && field.front() == '-') field.remove_prefix(1);
+  if (!field.empty() && field.back() == '%') field.remove_suffix(1);
+  const auto point = field.find('.');
+  const std::string_view whole = field.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : field.substr(point + 1);
+  return (IsWholeNumber(whole) || whole.empty()) && (IsWholeNumber(fraction) || fraction.empty()) &&
+         !(whole.empty() && fraction.empty());
+}
+
+// A date in its short form or ISO: three groups of digits, one separator.
+bool IsDateField(std::string_view field) {
+  const auto first = field.find_first_of("/-.");
+  if (first == std::string_view::npos) return false;
+  const char separator = field[first];
+  const auto second = field.find(separator, first + 1);
+  if (second == std::string_view::npos) return false;
+  return IsWholeNumber(field.substr(0, first)) && IsWholeNumber(field.substr(first + 1, second - first - 1)) &&
+         IsWholeNumber(field.substr(second + 1));
+}
+
+// Two whole numbers apart ("104       4": a payment's number and its year),
+// or nothing when the text is not that.
+std::optional<std::pair<std::string, std::string>> TwoNumbers(std::string_view field) {
+  const auto blank = field.find(' ');
+  if (blank == std::string_view::npos) return std::nullopt;
+  const std::string_view first = field.substr(0, blank);
+  const std::string_view second = Trimmed(field.substr(blank));
+  if (!IsWholeNumber(first) || !IsWholeNumber(second)) return std::nullopt;
+  return std::make_pair(std::string(first), std::string(second));
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> CommaSeparatedFields(const GridRows& rows, std::string_view currencySymbol) {
+  std::vector<std::vector<std::string>> fields;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::vector<std::string> line;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      line.push_back(PlainFigure(OneLine(rows[r][c], r == 0), currencySymbol));
+    }
+    fields.push_back(std::move(line));
+  }
+  // A heading column that holds two numbers in a cell gives two columns, its
+  // heading divided before its last word ("Payment No." and "Year").
+  const bool pairs = std::any_of(fields.begin() + (fields.empty() ? 0 : 1), fields.end(),
+                                 [](const auto& line) { return !line.empty() && TwoNumbers(line[0]); });
+  if (pairs) {
+    for (std::size_t r = 0; r < fields.size(); ++r) {
+      auto& line = fields[r];
+      if (line.empty()) continue;
+      std::string second;
+      if (r == 0) {
+        const auto lastBlank = line[0].rfind(' ');
+        if (lastBlank != std::string::npos) {
+          second = line[0].substr(lastBlank + 1);
+          line[0].erase(lastBlank);
+        }
+      } else if (const auto split = TwoNumbers(line[0])) {
+        line[0] = split->first;
+        second = split->second;
+      }
+      line.insert(line.begin() + 1, second);
+    }
+  }
+  // Below the headings a text that is neither a figure nor a date (a heading
+  // inside the table, "Additional  Payments  Applied") joins the row's label
+  // in the first column.
+  for (std::size_t r = 1; r < fields.size(); ++r) {
+    auto& line = fields[r];
+    for (std::size_t c = 1; c < line.size(); ++c) {
+      if (line[c].empty() || IsNumberField(line[c]) || IsDateField(line[c])) continue;
+      line[0] += line[0].empty() ? line[c] : " " + line[c];
+      line[c].clear();
+    }
+  }
+  return fields;
+}
+
 std::string CommaSeparatedText(const GridRows& rows, std::string_view currencySymbol) {
   std::string text;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+  for (const auto& line : CommaSeparatedFields(rows, currencySymbol)) {
+    for (std::size_t c = 0; c < line.size(); ++c) {
       if (c > 0) text += ',';
-      const std::string field = PlainFigure(OneLine(rows[r][c], r == 0), currencySymbol);
+      const std::string& field = line[c];
       if (field.find_first_of(",\"\r\n") == std::string::npos) {
         text += field;
         continue;

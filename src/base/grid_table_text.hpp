@@ -37,9 +37,16 @@ std::string TabSeparatedText(const GridRows& rows);
 // its wrapping blanks dropped.
 std::string PlainFigure(std::string_view cell, std::string_view currencySymbol);
 
-// Comma-separated values: every figure plain, a heading that wraps on one
-// line, a field quoted (its quotes doubled) when it holds a comma or a quote,
-// each record ending with a carriage return and a line feed.
+// The fields of comma-separated values, record by record: every figure
+// plain and a heading that wraps on one line. Below the headings every field
+// is a number, a date, empty, or the row's label in the first column: a first
+// column holding a payment's number and its year in one cell gives a column
+// to each, and a text in another column joins the row's label.
+std::vector<std::vector<std::string>> CommaSeparatedFields(const GridRows& rows, std::string_view currencySymbol);
+
+// Comma-separated values of those fields, a field quoted (its quotes
+// doubled) when it holds a comma or a quote, each record ending with a
+// carriage return and a line feed.
 std::string CommaSeparatedText(const GridRows& rows, std::string_view currencySymbol);
 
 }  // namespace zephora

@@ -1,0 +1,135 @@
+// The floor for the program's start-up: a window with the main menu's widgets,
+// texts, fonts, colours and sizes, built by plain Qt code without the
+// program's state, settings, navigator or zoom. It reports its first paint
+// as bench/empty_window does (first-paint-ns, cpu-us, peak-memory-kb) and
+// ends, so that bench/startup.sh can set the program beside both.
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// 15 twips to a pixel at 96 dpi, as the program places its forms.
+int Px(int twips) { return (twips + 7) / 15; }
+QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+void Colour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+class PlainMenu : public QWidget {
+ public:
+  PlainMenu() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle("Zephora Win95");
+    setGeometry(PxRect(60, 345, 9480, 6360));
+    setFixedSize(size());
+    setAutoFillBackground(true);
+    Colour(*this, QPalette::Window, QColor(0, 0, 255));
+
+    constexpr int kPanelLeft = 360;
+    constexpr int kPanelWidth = 8760;
+    auto* titleFrame = new QFrame(this);
+    titleFrame->setAutoFillBackground(true);
+    Colour(*titleFrame, QPalette::Window, QColor(192, 192, 192));
+    titleFrame->setGeometry(PxRect(kPanelLeft, 180, kPanelWidth, 960));
+    auto* title = new QLabel("Zephora Win95", titleFrame);
+    title->setAlignment(Qt::AlignCenter);
+    title->setAutoFillBackground(true);
+    Colour(*title, QPalette::Window, Qt::black);
+    Colour(*title, QPalette::WindowText, QColor(255, 0, 0));
+    QFont titleFont("DejaVu Serif", 24, QFont::Bold);
+    titleFont.setStyleHint(QFont::Serif);
+    title->setFont(titleFont);
+    title->setGeometry(PxRect(120, 120, kPanelWidth - 240, 960 - 240));
+
+    constexpr int kButtonWidth = 3900;
+    constexpr int kButtonHeight = 480;
+    constexpr int kButtonPitch = 570;
+    constexpr int kButtonMargin = 300;
+    auto* panel = new QFrame(this);
+    panel->setAutoFillBackground(true);
+    Colour(*panel, QPalette::Window, QColor(0, 255, 255));
+    panel->setGeometry(PxRect(kPanelLeft, 1320, kPanelWidth, 2 * 240 + 6 * kButtonPitch + kButtonHeight));
+    const char* const left[] = {"Planning your &Investment",
+                                "Planning your &401(k)",
+                                "Planning your &Retirement",
+                                "Investment &Comparisons",
+                                "Amount of Capital R&equired",
+                                "&Payment on a Loan",
+                                "&Mortgage"};
+    const char* const right[] = {"&Zephora Menu",
+                                 "&Find Annual Compound Growth",
+                                 "&How to Get Rich and Stay Rich",
+                                 "How to Use the &Program",
+                                 "&About...",
+                                 "Personalize &Settings",
+                                 "E&xit Program"};
+    const QFont buttonFont("DejaVu Sans", 10, QFont::Bold);
+    const auto column = [&](const char* const(&captions)[7], int x) {
+      int top = 240;
+      for (const char* caption : captions) {
+        auto* button = new QPushButton(caption, panel);
+        button->setFont(buttonFont);
+        button->setAutoDefault(true);
+        button->setGeometry(PxRect(x, top, kButtonWidth, kButtonHeight));
+        top += kButtonPitch;
+      }
+    };
+    column(left, kButtonMargin);
+    column(right, kPanelWidth - kButtonMargin - kButtonWidth);
+
+    // The owner's name, hidden while there is none, as on a first start.
+    auto* name = new QLabel(this);
+    name->setFrameShape(QFrame::Box);
+    name->setAutoFillBackground(true);
+    Colour(*name, QPalette::Window, QColor(0, 255, 255));
+    name->setFont(QFont("DejaVu Sans", 9, QFont::Bold));
+    name->hide();
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak-memory-kb %ld\ncpu-us %ld\n", usage.ru_maxrss,
+                    (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec +
+                        usage.ru_stime.tv_usec);
+        std::printf("first-paint-ns %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        QApplication::exit(0);
+      });
+    }
+    return handled;
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  PlainMenu window;
+  window.show();
+  return QApplication::exec();
+}
