@@ -14,6 +14,7 @@ usage: history_worked.py FILE start=Y years=N capital=V [percent=W | yearly=A]
        history_worked.py FILE table ...   every start year, as zephora-cli prints it
 """
 import sys
+from decimal import Decimal, ROUND_HALF_UP
 
 
 def read(path):
@@ -49,6 +50,17 @@ def period(rows, first, n, capital, s, b, f, percent, yearly, rises):
     return n, v, v / rise
 
 
+def two(x):
+    """Two decimals from the value's 15-digit decimal text, half away from zero."""
+    return str(Decimal("%.15g" % x).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP))
+
+
+def median(values):
+    v = sorted(values)
+    n = len(v)
+    return v[n // 2] if n % 2 else (v[n // 2 - 1] + v[n // 2]) / 2
+
+
 def main():
     rows = read(sys.argv[1])
     args = dict(a.split("=") for a in sys.argv[2:] if "=" in a)
@@ -63,9 +75,21 @@ def main():
     rises = "nominal" not in flags
     firsts = range(len(rows) - n + 1)
     if "table" in flags:
+        results = []
         for i in firsts:
             paid, end, today = period(rows, i, n, capital, s, b, f, percent, yearly, rises)
-            print("%d\t%d\t%.2f\t%.2f" % (int(rows[i]["Year"]), paid, end, today))
+            results.append((int(rows[i]["Year"]), paid, today))
+            print("%d\t%d\t%s\t%s" % (int(rows[i]["Year"]), paid, two(end), two(today)))
+        ok = sum(1 for r in results if r[1] == n)
+        # The worst: fewest years paid, then the lowest value today, then the earliest start.
+        worst = min(results, key=lambda r: (r[1], r[2], r[0]))
+        print()
+        print("periods\t%d" % len(results))
+        print("succeeded\t%d" % ok)
+        print("success_pct\t%s" % two(100.0 * ok / len(results)))
+        print("worst_start\t%d" % worst[0])
+        print("worst_years_paid\t%d" % worst[1])
+        print("median_end_today\t%s" % two(median([r[2] for r in results])))
         return
     start = int(args["start"])
     i = [int(r["Year"]) for r in rows].index(start)
