@@ -80,4 +80,7 @@ std::string HistoryCommandLineText(const HistoryTestResult& result);
 // the page-break rule. With no result: "No data to print. Calculate.".
 bool PrintHistoryReport(SessionState& state, UiServices& ui, PageWriter& printer, const HistoryTestResult* result);
 
+// The Quick Help panel's text: what each entry and each figure means.
+std::string HistoryQuickHelpText(const std::string& currencySymbol);
+
 }  // namespace zephora
