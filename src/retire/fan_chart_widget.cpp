@@ -74,7 +74,8 @@ void FanChartWidget::paintEvent(QPaintEvent* /*event*/) {
     labelWidth = std::max(
         labelWidth, metrics.horizontalAdvance(QString::fromStdString(series_.currencySymbol + Format(v, "###,,##0"))));
   }
-  const QRect plot(labelWidth + 10, line + 14, width() - labelWidth - 24, height() - line * 4 - 30);
+  // Two rows below the plot for the years and their title, up to three for the legend.
+  const QRect plot(labelWidth + 10, line + 14, width() - labelWidth - 24, height() - line * 6 - 30);
   const auto x = [&](double year) { return plot.left() + plot.width() * year / std::max(1, years); };
   const auto y = [&](double value) { return plot.bottom() - plot.height() * std::clamp(value, 0.0, top) / top; };
 
@@ -126,16 +127,21 @@ void FanChartWidget::paintEvent(QPaintEvent* /*event*/) {
   };
   std::vector<Entry> entries;
   if (!series_.p10.empty()) {
-    entries.push_back({kBand, true, Qt::SolidLine, "Monte Carlo 10th-90th percentile"});
-    entries.push_back({kMedianPaths, false, Qt::SolidLine, "Monte Carlo median"});
+    entries.push_back({kBand, true, Qt::SolidLine, "Paths, 10th to 90th percentile"});
+    entries.push_back({kMedianPaths, false, Qt::SolidLine, "Paths, median"});
   }
   if (!series_.worst.empty()) {
     entries.push_back({kWorst, false, Qt::SolidLine, series_.worstLabel});
     entries.push_back({kHistoricalMedian, false, Qt::DashLine, series_.medianLabel});
   }
   int left = plot.left();
-  const int legendTop = plot.bottom() + 2 * line + 8;
+  int legendTop = plot.bottom() + 2 * line + 8;
   for (const auto& entry : entries) {
+    const int entryWidth = 22 + metrics.horizontalAdvance(QString::fromStdString(entry.text));
+    if (left > plot.left() && left + entryWidth > width() - 4) {
+      left = plot.left();  // the next row
+      legendTop += line + 2;
+    }
     if (entry.band) {
       painter.fillRect(QRect(left, legendTop + line / 4, 18, line / 2), entry.colour);
     } else {
@@ -145,7 +151,7 @@ void FanChartWidget::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(Qt::black);
     const QString text = QString::fromStdString(entry.text);
     painter.drawText(QPoint(left + 22, legendTop + metrics.ascent()), text);
-    left += 22 + metrics.horizontalAdvance(text) + 14;
+    left += entryWidth + 14;
   }
 }
 

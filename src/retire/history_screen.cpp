@@ -40,8 +40,9 @@ const char* WithdrawalCaption(HistoryWithdrawal withdrawal) {
 
 // Down the left: one bordered label a field, its caption on the left and
 // the field on the right, 555 twips apart.
-constexpr int kRowTwips = 555;
-constexpr int kFieldLeftTwips = 1560;
+constexpr int kRowTwips = 640;
+constexpr int kLeftWidthTwips = 3450;
+constexpr int kFieldLeftTwips = 1710;
 
 QPushButton* StripButton(QWidget* parent, const char* name, const char* caption, int left, int width) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -78,42 +79,45 @@ HistoryScreen::HistoryScreen(SessionState& state, UiServices& ui, const HistoryR
 
   BuildFields();
 
-  auto* risesBox = CyanLabel(this, QString(), TwipsRect(0, 60 + 8 * kRowTwips, 3000, 480));
+  auto* risesBox = CyanLabel(this, QString(), TwipsRect(0, 60 + 8 * kRowTwips, kLeftWidthTwips, 480));
   rises_ = new QCheckBox(QStringLiteral("Withdrawals rise with prices"), this);
   rises_->setObjectName("RisesWithPrices");
-  rises_->setGeometry(TwipsRect(90, 60 + 8 * kRowTwips + 75, 2850, 330));
+  rises_->setGeometry(TwipsRect(90, 60 + 8 * kRowTwips + 75, kLeftWidthTwips - 120, 330));
   rises_->setChecked(opened_.plan.risesWithPrices);
   // A percentage of the value follows the value: there is nothing to raise.
   risesBox->setVisible(!opened_.plan.percentage);
   rises_->setVisible(!opened_.plan.percentage);
   connect(rises_, &QCheckBox::toggled, this, [this] { ResetResults(); });
 
-  dataLabel_ = CyanLabel(this, QString(), TwipsRect(0, 5040, 3000, 420), "HReturns");
-  dataLabel_->setWordWrap(true);
+  // The returns the plan is tested against, above the results.
+  dataLabel_ = CyanLabel(this, QString(), TwipsRect(3495, 60, 4215, 375), "HReturns");
   auto* fileButton = new QPushButton(QStringLiteral("&Returns File\u2026"), this);
   fileButton->setObjectName("HReturnsFile");
-  fileButton->setGeometry(TwipsRect(60, 5505, 1800, 345));
+  fileButton->setGeometry(TwipsRect(7755, 60, 1665, 375));
   fileButton->setAutoDefault(true);
   ShowDataName();
 
   // The results stand on the right: the summary over the table, or the chart.
   auto* results = new QWidget(this);
   results->setObjectName("HResults");
-  results->setGeometry(TwipsRect(3045, 60, 6390, 5835));
+  results->setGeometry(TwipsRect(3495, 480, 5925, 5415));
   summary_ = new QPlainTextEdit(results);
   summary_->setObjectName("HSummary");
   summary_->setAccessibleName("Summary");
   summary_->setReadOnly(true);
-  summary_->setGeometry(TwipsRect(0, 0, 6390, 1800));
+  summary_->setGeometry(TwipsRect(0, 0, 5925, 1950));
+  QFont plain = font();
+  plain.setBold(false);
+  summary_->setFont(plain);
   Paint(*summary_, QPalette::Base, kGreen);
   grid_ = new ResultGridWidget(results);
   grid_->setObjectName("HGrid");
-  grid_->setGeometry(TwipsRect(0, 1845, 6390, 3990));
+  grid_->setGeometry(TwipsRect(0, 1995, 5925, 3420));
   grid_->SetExportServices(ui_, state_);
   grid_->SetColumns(4);
   grid_->SetRows(25);
   grid_->SetRowHeightTwips(0, 500);
-  const int widths[] = {1000, 1300, 1850, 1850};
+  const int widths[] = {850, 1100, 1800, 1850};
   for (int c = 0; c < 4; ++c) {
     grid_->SetColumnWidthTwips(c, widths[c]);
     grid_->SetDataAlignment(c, c == 0 ? GridAlignment::Centre : GridAlignment::Right);
@@ -122,7 +126,7 @@ HistoryScreen::HistoryScreen(SessionState& state, UiServices& ui, const HistoryR
   }
   chart_ = new FanChartWidget(results);
   chart_->setObjectName("HChart");
-  chart_->setGeometry(TwipsRect(0, 0, 6390, 5835));
+  chart_->setGeometry(TwipsRect(0, 0, 5925, 5415));
   chart_->hide();
   chart_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chart_, &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
@@ -171,14 +175,14 @@ void HistoryScreen::BuildFields() {
   for (const FieldPlace& place : places) {
     const FieldSpec& spec = specs[static_cast<std::size_t>(row)];  // the same order
     const int top = 60 + row * kRowTwips;
-    QLabel* label = CyanLabel(this, QString::fromLatin1(place.caption), TwipsRect(0, top, 3000, 525));
+    QLabel* label = CyanLabel(this, QString::fromLatin1(place.caption), TwipsRect(0, top, kLeftWidthTwips, 600));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setContentsMargins(0, 0, Twips(3000 - kFieldLeftTwips), 0);
+    label->setContentsMargins(0, 0, Twips(kLeftWidthTwips - kFieldLeftTwips), 0);
     auto* combo = new QComboBox(this);
     combo->setObjectName(spec.name);
     combo->setEditable(true);
-    combo->setGeometry(TwipsRect(kFieldLeftTwips, top + 105, 1380, 315));
+    combo->setGeometry(TwipsRect(kFieldLeftTwips, top + 142, 1680, 315));
     Paint(*combo, QPalette::Base, kYellow);
     Paint(*combo->lineEdit(), QPalette::Base, kYellow);
     combo->setAccessibleName(QString::fromLatin1(place.caption).simplified());

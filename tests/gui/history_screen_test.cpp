@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/print_pages_qt.hpp"
 #include "gui_fixtures.hpp"
 #include "retire/capital_reqd_screen.hpp"
 #include "retire/history_launch_qt.hpp"
@@ -232,6 +234,35 @@ TEST_F(CapitalHistoryTest, TheCapitalsThatWouldHaveCarriedTheIncome) {
   EXPECT_FALSE(summary.contains("Monte Carlo"));
   HClick(history, "HExit");
   EXPECT_TRUE(screen->isVisible());
+}
+
+// The pictures of the help and the README when ZEPHORA_DOCS_DIR names a
+// folder (scripts/docs-pictures.sh); skipped otherwise.
+TEST_F(RetireHistoryTest, Pictures) {
+  const QString folder = QString::fromLocal8Bit(qgetenv("ZEPHORA_DOCS_DIR"));
+  if (folder.isEmpty()) {
+    GTEST_SKIP() << "ZEPHORA_DOCS_DIR not set";
+  }
+  Open();
+  Option("Option2").click();
+  Type("InInvest", "1000000");
+  Type("InRateDrawn", "3333.33");
+  Leave("RCalc");
+  ASSERT_TRUE(screen->grab().save(QDir(folder).filePath("retirement-test-button.png")));
+  HistoryScreen& history = OpenHistory("RHistory");
+  HClick(history, "HCalc");
+  ASSERT_TRUE(history.grab().save(QDir(folder).filePath("retirement-history.png")));
+  HClick(history, "HGraphs");
+  ASSERT_TRUE(history.grab().save(QDir(folder).filePath("retirement-history-chart.png")));
+  HClick(history, "HGraphs");
+  HClick(history, "HHelp");
+  ASSERT_TRUE(history.grab().save(QDir(folder).filePath("retirement-history-help.png")));
+  HClick(history, "HHelp");
+  HClick(history, "HCalc");
+  ui.QueueReportHeader("Smith family retirement plan");
+  HClick(history, "HPrinter");
+  ASSERT_EQ(ui.printedJobs().size(), 1U);
+  ASSERT_TRUE(WriteTextPagesToPdf(ui.printedJobs().back(), QDir(folder).filePath("retirement-history-report.pdf")));
 }
 
 }  // namespace
