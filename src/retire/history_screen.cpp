@@ -11,6 +11,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <filesystem>
+#include <initializer_list>
+#include <vector>
 
 #include "printing/text_pages.hpp"
 #include "storage/atomic_file.hpp"
@@ -142,6 +144,21 @@ HistoryScreen::HistoryScreen(SessionState& state, UiServices& ui, const HistoryR
   help_->Attach(
       {helpButton_, results, {printerButton_, graphButton_}, firstField_},
       [this] { return HistoryQuickHelpText(state_.CurrencySymbol); }, [this] { ResetResults(); });
+
+  // Tab goes down the fields, to the check box and the returns, through the
+  // results and along the buttons.
+  std::vector<QWidget*> order;
+  for (const char* name :
+       {"InCapital", "InWithdraw", "InYears", "InStocks", "InBonds", "InCosts", "InPaths", "InSeed"}) {
+    order.push_back(fields_.at(name)->Control());
+  }
+  for (QWidget* widget : std::initializer_list<QWidget*>{rises_, fileButton, summary_, grid_, help_, exitButton,
+                                                         printerButton_, graphButton_, helpButton_, calcButton_}) {
+    order.push_back(widget);
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
 
   OnButtonClick(exitButton, [this] { ExitScreen(); });
   OnButtonClick(printerButton_, [this] { ToPrinter(); });

@@ -157,8 +157,12 @@ SimulationResult RunSimulation(const HistoryPlan& plan, const ReturnsData& data,
     inflation[i] = 1 + data.years[i].inflation;
   }
   // The value in today's money of every path at the end of every year, year
-  // by year, so each year's percentiles are taken over one stretch.
-  std::vector<double> valuesToday(static_cast<std::size_t>(years) * paths, 0.0);
+  // by year, so each year's percentiles are taken over one stretch. The
+  // years before the last only draw the chart and are kept in single
+  // precision, half the memory of a long run of many paths; the end values,
+  // which are shown to the cent, in double.
+  std::vector<float> yearValuesToday(static_cast<std::size_t>(years - 1) * paths, 0.0F);
+  std::vector<double> endValuesToday(paths, 0.0);
   std::mt19937_64 generator(seed);
   constexpr int kProgressEvery = 1000;
   int done = 0;
@@ -174,7 +178,13 @@ SimulationResult RunSimulation(const HistoryPlan& plan, const ReturnsData& data,
       if (paid && !step.Run(plan, growth[drawn], inflation[drawn])) paid = false;
       // A failed path still draws its remaining years, so each path uses the
       // same numbers of the generator whatever happened on the path before.
-      if (paid) valuesToday[static_cast<std::size_t>(t - 1) * paths + done] = step.value / step.priceRise;
+      if (!paid) continue;
+      if (t < years) {
+        yearValuesToday[static_cast<std::size_t>(t - 1) * paths + done] =
+            static_cast<float>(step.value / step.priceRise);
+      } else {
+        endValuesToday[done] = step.value / step.priceRise;
+      }
     }
     result.succeeded += paid ? 1 : 0;
   }
@@ -186,8 +196,12 @@ SimulationResult RunSimulation(const HistoryPlan& plan, const ReturnsData& data,
   result.p90ByYear.assign(years + 1, plan.capital);
   std::vector<double> column(paths);
   for (int t = 1; t <= years; ++t) {
-    const auto from = valuesToday.begin() + static_cast<std::ptrdiff_t>(t - 1) * paths;
-    std::copy(from, from + paths, column.begin());
+    if (t < years) {
+      const auto from = yearValuesToday.begin() + static_cast<std::ptrdiff_t>(t - 1) * paths;
+      std::copy(from, from + paths, column.begin());
+    } else {
+      column = endValuesToday;
+    }
     result.p10ByYear[t] = Quantile(column, 0.10);
     result.p50ByYear[t] = Quantile(column, 0.50);
     result.p90ByYear[t] = Quantile(column, 0.90);

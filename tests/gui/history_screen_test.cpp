@@ -236,8 +236,8 @@ TEST_F(CapitalHistoryTest, TheCapitalsThatWouldHaveCarriedTheIncome) {
   EXPECT_TRUE(screen->isVisible());
 }
 
-// The pictures of the help and the README when ZEPHORA_DOCS_DIR names a
-// folder (scripts/docs-pictures.sh); skipped otherwise.
+// The README's pictures of the screen and its report, saved into the folder
+// ZEPHORA_DOCS_DIR names; skipped without it.
 TEST_F(RetireHistoryTest, Pictures) {
   const QString folder = QString::fromLocal8Bit(qgetenv("ZEPHORA_DOCS_DIR"));
   if (folder.isEmpty()) {

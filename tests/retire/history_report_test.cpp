@@ -103,7 +103,8 @@ TEST_F(HistoryReportTest, TheCapitalsAndMonteCarloArePrintedWhenAskedFor) {
   request.caller = HistoryCaller::CapitalRequired;
   request.paths = 1000;
   ASSERT_TRUE(RunHistoryTest(request, BuiltInReturns(), result).completed);
-  const Lines& page1 = Print(&result).Pages()[0].lines;
+  const TextPages printer = Print(&result);
+  const Lines& page1 = printer.Pages()[0].lines;
   int found = 0;
   for (const auto& line : page1) {
     found += line.starts_with(" Capital that would have succeeded in ") ? 1 : 0;
