@@ -71,6 +71,9 @@ references = {
     "BM_LoadSortAverages": (None, 1.0),
     "BM_LoadSortAveragesFreshState": (None, 1.0),
     "zephora-cli mortgage, 30 years monthly": ("zephora-cli --help (does nothing)", 1.5),
+    "BM_HistoryAllPeriods30Years": (None, 0.2),
+    "BM_MonteCarlo10000Paths30Years": (None, 15.0),
+    "BM_CapitalBisection": (None, 20.0),
 }
 print("CPU ms: the median on the fastest core; slowest: on the slowest core (the same where not pinned)")
 print(f"{'benchmark':58} {'CPU ms':>9} {'slowest':>9} {'reference':>10} {'ratio':>7}  target")
@@ -85,6 +88,10 @@ for name in sorted(figures):
     else:
         goal = f"<= {target} ms" if target else ""
         print(f"{name:58} {value:9.3f} {slow} {'':>10} {'':>7}  {goal}")
+# Monte Carlo against the loop that only draws its random years.
+if "BM_MonteCarlo10000Paths30Years" in figures and "BM_MonteCarloDrawsOnly10000Paths30Years" in figures:
+    floor = figures["BM_MonteCarloDrawsOnly10000Paths30Years"]
+    print(f"Monte Carlo, 10,000 paths of 30 years: {figures['BM_MonteCarlo10000Paths30Years'] / floor:.2f}x the draws alone")
 PY
 
 if command -v xvfb-run >/dev/null; then

@@ -2,11 +2,15 @@
 // value withdrawn for a number of years or a fixed monthly amount.
 #include "cli/calculator_runner.hpp"
 #include "cli/cli_commands.hpp"
+#include "cli/history_command.hpp"
 #include "retire/retirement_calculator.hpp"
 
 namespace zephora::cli {
 
 int RunRetireCommand(const Args& args, std::ostream& out, std::ostream& err) {
+  if (AsksForHistory(args)) {
+    return RunHistoryCommand(HistoryCaller::RetirementIncome, args, out, err);
+  }
   // Choosing the mode on the screen puts its defaults into the fields before
   // anything is typed.
   static const CalculatorCommand kRetire{

@@ -1,5 +1,10 @@
 #include "retire/capital_reqd_screen.hpp"
 
+#include <QPushButton>
+
+#include "retire/history_launch_qt.hpp"
+#include "widgets/buttons_qt.hpp"
+
 namespace zephora {
 namespace {
 
@@ -24,6 +29,7 @@ const CalculatorFormDeclaration& CapitalForm() {
      {"CCalc",    "&Calculate",    {7830, 5985, 1320, 325}}},
     {
       {ExtraKind::CyanLabel, "Label1", "", {0, 2670, 2265, 3225}},
+      {ExtraKind::Button, "CHistory", "Test against &History", {150, 2880, 1965, 375}},
     },
   };
   // clang-format on
@@ -33,6 +39,11 @@ const CalculatorFormDeclaration& CapitalForm() {
 }  // namespace
 
 CapitalReqdScreen::CapitalReqdScreen(SessionState& state, UiServices& ui, ScreenHost& host, QWidget* parent)
-    : CalculatorForm(calculator, CapitalForm(), state, ui, host, parent) {}
+    : CalculatorForm(calculator, CapitalForm(), state, ui, host, parent) {
+  // The capital wanted, tested as the income it would have carried in the past.
+  OnButtonClick(&Control<QPushButton>("CHistory"), [this] {
+    OpenHistoryScreen(*this, state_, ui_, HistoryRequestFromCaller(state_, HistoryCaller::CapitalRequired));
+  });
+}
 
 }  // namespace zephora

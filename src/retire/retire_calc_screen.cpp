@@ -1,8 +1,12 @@
 #include "retire/retire_calc_screen.hpp"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include "retire/history_launch_qt.hpp"
+#include "widgets/buttons_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -34,6 +38,7 @@ const CalculatorFormDeclaration& RetirementForm() {
       {ExtraKind::CyanLabel, "Label5", " Withdrawal choices:", {0, 4560, 2355, 1335}},
       {ExtraKind::Option, "Option1", "Percentage", {150, 4980, 1680, 330}},
       {ExtraKind::Option, "Option2", "Fixed Amount", {150, 5370, 1860, 375}},
+      {ExtraKind::Button, "RHistory", "Test against &History", {150, 3930, 2055, 375}},
     },
   };
   // clang-format on
@@ -54,6 +59,10 @@ RetireCalcScreen::RetireCalcScreen(SessionState& state, UiServices& ui, ScreenHo
     if (checked) {
       ChooseWithdrawal(WithdrawalChoice::Percentage);
     }
+  });
+  // The plan as it stands, tested against the returns of the past.
+  OnButtonClick(&Control<QPushButton>("RHistory"), [this] {
+    OpenHistoryScreen(*this, state_, ui_, HistoryRequestFromCaller(state_, HistoryCaller::RetirementIncome));
   });
   connect(&fixedAmount, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) {
