@@ -1,13 +1,16 @@
 #include "trend/price_import.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "base/number_text.hpp"
-#include "storage/read_file.hpp"
 #include "trend/averages.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_file.hpp"
@@ -129,6 +132,10 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+bool IsBlankRecord(const std::vector<std::string_view>& fields) {
+  return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return TrimBlanks(f).empty(); });
+}
+
 // Reads the records of a separated text one after the other. A quoted field
 // runs to its closing quote, line ends included; a doubled quote inside is
 // one quote. Fields are views into the text, or into `arena` for a field
@@ -143,9 +150,13 @@ class RecordReader {
   // Reading goes on from `pos` (the header's first character).
   void SkipTo(std::size_t pos) { pos_ = pos; }
 
-  // The next record's fields; false at the end of the text.
-  bool Next(std::vector<std::string_view>& fields) {
+  // The next record's fields; false at the end of the text. With `wanted`
+  // above 0 only that many fields are taken; the rest of the line is passed
+  // over, and RestHasText() says whether it held anything but separators
+  // and blanks.
+  bool Next(std::vector<std::string_view>& fields, std::size_t wanted = 0) {
     fields.clear();
+    restHasText_ = false;
     if (pos_ >= text_.size()) return false;
     while (true) {
       fields.push_back(Field());
@@ -157,6 +168,7 @@ class RecordReader {
           fields.emplace_back();
           return true;
         }
+        if (fields.size() == wanted && SkipRestOfLine(fields)) return true;
         continue;
       }
       // A line end.
@@ -166,8 +178,32 @@ class RecordReader {
     }
   }
 
+  bool RestHasText() const { return restHasText_; }
+
  private:
   bool EndsField(char ch) const { return ch == separator_ || IsLineEnd(ch); }
+
+  // Passes over the rest of a line that holds no quote and ends in LF or
+  // CR LF, the usual case, at the speed of a memory search; false (nothing
+  // passed) for any other line, which is then read field by field.
+  bool SkipRestOfLine(const std::vector<std::string_view>& fields) {
+    const char* begin = text_.data() + pos_;
+    const std::size_t left = text_.size() - pos_;
+    const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', left));
+    std::size_t length = lineFeed == nullptr ? left : static_cast<std::size_t>(lineFeed - begin);
+    std::size_t content = length;
+    if (content > 0 && begin[content - 1] == '\r') --content;
+    if (std::memchr(begin, '"', content) != nullptr || std::memchr(begin, '\r', content) != nullptr) return false;
+    if (IsBlankRecord(fields)) {
+      for (std::size_t i = 0; i < content && !restHasText_; ++i) {
+        restHasText_ = begin[i] != separator_ && begin[i] != ' ' && begin[i] != '\t';
+      }
+    } else {
+      restHasText_ = content > 0;
+    }
+    pos_ += lineFeed == nullptr ? left : length + 1;
+    return true;
+  }
 
   std::string_view Field() {
     // Blanks before an opening quote still make it a quoted field.
@@ -222,11 +258,8 @@ class RecordReader {
   char separator_;
   std::size_t pos_ = 0;
   std::string arena_;
+  bool restHasText_ = false;
 };
-
-bool IsBlankRecord(const std::vector<std::string_view>& fields) {
-  return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return TrimBlanks(f).empty(); });
-}
 
 // The separator: the first of comma, semicolon and tab found in the header
 // line outside quotes; a comma when there is none.
@@ -497,8 +530,9 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
   bool decimalComma = false;
   std::vector<DatedRow> dated;
   dated.reserve(text.size() / 32);
-  while (records.Next(fields)) {
-    if (IsBlankRecord(fields)) continue;
+  const std::size_t wanted = std::max(dateAt, priceAt) + 1;
+  while (records.Next(fields, wanted)) {
+    if (!records.RestHasText() && IsBlankRecord(fields)) continue;
     ++reading.priceRows;
     const std::string_view dateText = dateAt < fields.size() ? TrimBlanks(fields[dateAt]) : std::string_view{};
     const std::string_view priceText = priceAt < fields.size() ? TrimBlanks(fields[priceAt]) : std::string_view{};
@@ -543,23 +577,39 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
 
 PriceFileBytes ReadPriceFileBytes(const std::filesystem::path& path) {
   PriceFileBytes file;
+  // Opened without waiting (a FIFO would hold the open) and checked through
+  // the open file itself: only a regular file is read, and only as much as
+  // it holds.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    file.refusal = kPriceFileCannotOpen;
+    return file;
+  }
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     file.refusal = kPriceFileCannotOpen;
-    return file;
-  }
-  if (static_cast<std::uint64_t>(info.st_size) > kPriceFileMaxBytes) {
-    file.refusal = kPriceFileTooLarge;
-    return file;
-  }
-  auto bytes = ReadFileStart(path, kPriceFileMaxBytes + 1);
-  if (!bytes) {
-    file.refusal = kPriceFileCannotOpen;
-  } else if (bytes->size() > kPriceFileMaxBytes) {
+  } else if (static_cast<std::uint64_t>(info.st_size) > kPriceFileMaxBytes) {
     file.refusal = kPriceFileTooLarge;
   } else {
-    file.bytes = std::move(*bytes);
+    // One byte more than the size, to notice a file that grew meanwhile.
+    file.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t have = 0;
+    while (have < file.bytes.size()) {
+      const ssize_t got = ::read(fd, file.bytes.data() + have, file.bytes.size() - have);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        file.refusal = kPriceFileCannotOpen;
+        break;
+      }
+      if (got == 0) break;
+      have += static_cast<std::size_t>(got);
+    }
+    if (file.refusal.empty() && have > static_cast<std::size_t>(info.st_size)) {
+      file.refusal = "The file changed while it was read.";
+    }
+    file.bytes.resize(file.refusal.empty() ? have : 0);
   }
+  ::close(fd);
   return file;
 }
 
@@ -586,7 +636,11 @@ PriceMergeOutcome PlanPriceMerge(const SessionState& state, const PriceFileReadi
     for (int r = 1; r <= state.RecordCount; ++r) {
       std::optional<Date> date;
       try {
-        date = RecordDate(state, r);
+        // A date value reads back as itself; a typed text is read as every operation reads it.
+        const Cell& cell = state.WorkTable(1, r);
+        const bool usualDate = std::holds_alternative<Date>(cell) && CivilFromDate(std::get<Date>(cell)).year >= 100 &&
+                               CivilFromDate(std::get<Date>(cell)).year <= 9999;
+        date = usualDate ? std::optional<Date>(std::get<Date>(cell)) : RecordDate(state, r);
       } catch (const IndexError&) {
       }
       if (!date) {

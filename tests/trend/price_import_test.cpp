@@ -111,6 +111,19 @@ TEST_F(PriceFileDialects, EachGivesItsWeeks) {
        {{Ymd(2024, 1, 5), 1}, {Ymd(2024, 1, 12), 2}},
        2,
        0},
+      // Columns after the price: a quoted note over two lines, lines of separators only.
+      {"Notes over two lines, LF",
+       "Date,Close,Note\n2024-01-05,1,\"a\nb\"\n2024-01-12,2,x\n,,,\n",
+       {},
+       {{Ymd(2024, 1, 5), 1}, {Ymd(2024, 1, 12), 2}},
+       2,
+       0},
+      {"Notes over two lines, CR",
+       "Date,Close,Note\r2024-01-05,1,\"a\rb\"\r2024-01-12,2,x\r,,\r",
+       {},
+       {{Ymd(2024, 1, 5), 1}, {Ymd(2024, 1, 12), 2}},
+       2,
+       0},
       // Equal dates: the later line wins, whichever way the file runs.
       {"Duplicate dates", "Date,Close\n2024-01-05,1\n2024-01-05,2\n2024-01-04,3\n", {}, {{Ymd(2024, 1, 5), 2}}, 3, 0},
       // Two-digit years as typed elsewhere; empty, NaN, "-", zero and negative prices, a bad date.
