@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/number_text.hpp"
 #include "trend/averages.hpp"
@@ -138,17 +143,16 @@ bool IsBlankRecord(const std::vector<std::string_view>& fields) {
 
 // Reads the records of a separated text one after the other. A quoted field
 // runs to its closing quote, line ends included; a doubled quote inside is
-// one quote. Fields are views into the text, or into `arena` for a field
-// whose doubled quotes were undone; the arena has room for the whole text
-// from the start, so no view moves.
+// one quote. Fields are views into the text, or into a string of their own for a field
+// whose doubled quotes were undone; each such field keeps its own string in
+// a deque, which never moves the strings it holds.
 class RecordReader {
  public:
-  RecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {
-    arena_.reserve(text.size());
-  }
+  RecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
   // Reading goes on from `pos` (the header's first character).
   void SkipTo(std::size_t pos) { pos_ = pos; }
+  std::size_t Position() const { return pos_; }
 
   // The next record's fields; false at the end of the text. With `wanted`
   // above 0 only that many fields are taken; the rest of the line is passed
@@ -220,46 +224,109 @@ class RecordReader {
 
   std::string_view QuotedField() {
     const std::size_t start = pos_;
-    std::size_t arenaStart = std::string::npos;
+    bool doubled = false;
+    std::string undone;
     std::size_t copiedFrom = start;
-    std::string_view field;
+    std::size_t end = 0;
     while (true) {
       const std::size_t quote = text_.find('"', pos_);
       if (quote == std::string_view::npos) {
         // No closing quote: the field runs to the end of the text.
         pos_ = text_.size();
-        field = Finish(arenaStart, copiedFrom, pos_, start);
+        end = pos_;
         break;
       }
       if (quote + 1 < text_.size() && text_[quote + 1] == '"') {
-        // A doubled quote: the text so far and one quote go to the arena.
-        if (arenaStart == std::string::npos) arenaStart = arena_.size();
-        arena_.append(text_.substr(copiedFrom, quote + 1 - copiedFrom));
+        // A doubled quote: the text so far and one quote are kept.
+        doubled = true;
+        undone.append(text_.substr(copiedFrom, quote + 1 - copiedFrom));
         copiedFrom = quote + 2;
         pos_ = quote + 2;
         continue;
       }
       pos_ = quote + 1;
-      field = Finish(arenaStart, copiedFrom, quote, start);
+      end = quote;
       break;
+    }
+    std::string_view field = text_.substr(start, end - start);
+    if (doubled) {
+      undone.append(text_.substr(copiedFrom, end - copiedFrom));
+      field = undone_.emplace_back(std::move(undone));
     }
     // Anything between the closing quote and the field's end is not part of it.
     while (pos_ < text_.size() && !EndsField(text_[pos_])) ++pos_;
     return field;
   }
 
-  std::string_view Finish(std::size_t arenaStart, std::size_t copiedFrom, std::size_t end, std::size_t start) {
-    if (arenaStart == std::string::npos) return text_.substr(start, end - start);
-    arena_.append(text_.substr(copiedFrom, end - copiedFrom));
-    return std::string_view(arena_).substr(arenaStart);
-  }
-
   std::string_view text_;
   char separator_;
   std::size_t pos_ = 0;
-  std::string arena_;
+  std::deque<std::string> undone_;
   bool restHasText_ = false;
 };
+
+// A line without quotes, the usual case, read at the speed of a vector
+// compare: the fields at `dateAt` and `priceAt` (empty when the line has
+// fewer) and where the next line starts. The line ends at its first LF or
+// CR (a CR LF is one line end), as the record reader ends it. False, with
+// nothing read, for a line that holds a quote, which the record reader
+// then reads.
+bool ReadPlainLine(std::string_view text, std::size_t pos, char separator, std::size_t dateAt, std::size_t priceAt,
+                   std::string_view& date, std::string_view& price, std::size_t& next) {
+  const char* const base = text.data();
+  const std::size_t size = text.size();
+  date = {};
+  price = {};
+  std::size_t field = 0;
+  std::size_t fieldStart = pos;
+  const auto endField = [&](std::size_t end) {
+    if (field == dateAt) date = std::string_view(base + fieldStart, end - fieldStart);
+    if (field == priceAt) price = std::string_view(base + fieldStart, end - fieldStart);
+    ++field;
+    fieldStart = end + 1;
+  };
+  std::size_t at = pos;
+  std::size_t lineEnd = size;
+#if defined(__SSE2__)
+  const __m128i separators = _mm_set1_epi8(separator);
+  const __m128i lineFeeds = _mm_set1_epi8('\n');
+  const __m128i returns = _mm_set1_epi8('\r');
+  const __m128i quotes = _mm_set1_epi8('"');
+  for (; size - at >= 16; at += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+    auto seps = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
+    const auto stops = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, lineFeeds), _mm_cmpeq_epi8(chunk, returns)),
+                                       _mm_cmpeq_epi8(chunk, quotes))));
+    if (stops != 0) seps &= (stops & (0U - stops)) - 1;  // the separators before the first stop
+    while (seps != 0) {
+      endField(at + static_cast<std::size_t>(__builtin_ctz(seps)));
+      seps &= seps - 1;
+    }
+    if (stops != 0) {
+      lineEnd = at + static_cast<std::size_t>(__builtin_ctz(stops));
+      break;
+    }
+  }
+  if (lineEnd == size)
+#endif
+  {
+    for (; at < size; ++at) {
+      const char ch = base[at];
+      if (ch == separator) {
+        endField(at);
+      } else if (ch == '\n' || ch == '\r' || ch == '"') {
+        lineEnd = at;
+        break;
+      }
+    }
+  }
+  if (lineEnd < size && base[lineEnd] == '"') return false;
+  endField(lineEnd);
+  next = lineEnd;
+  if (next < size) next += base[next] == '\r' && next + 1 < size && base[next + 1] == '\n' ? 2 : 1;
+  return true;
+}
 
 // The separator: the first of comma, semicolon and tab found in the header
 // line outside quotes; a comma when there is none.
@@ -369,6 +436,89 @@ struct DatedPrice {
   double value;
 };
 
+// The rows' dates. The usual yyyy-mm-dd is worked out from its month's
+// first day, which the rows of one month share; any other form is read as
+// ReadPriceDate reads it.
+class RowDates {
+ public:
+  explicit RowDates(PriceDateOrder order) : order_(order) {}
+
+  std::optional<Date> Read(std::string_view text) {
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-' ||
+        (text.size() > 10 && text[10] != ' ' && text[10] != 'T' && text[10] != 't' && text[10] != '\t')) {
+      return ReadPriceDate(text, order_);
+    }
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+      if (!IsDigit(text[at])) return ReadPriceDate(text, order_);
+    }
+    const auto digit = [&text](std::size_t at) { return text[at] - '0'; };
+    const int year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    const int month = digit(5) * 10 + digit(6);
+    const int day = digit(8) * 10 + digit(9);
+    if (year != year_ || month != month_) {
+      const std::optional<Date> first = DateFromCivil(year, month, 1);
+      if (!first) return std::nullopt;  // no such year or month
+      year_ = year;
+      month_ = month;
+      first_ = *first;
+      constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+      const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+      days_ = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    }
+    if (day < 1 || day > days_) return std::nullopt;
+    return Date{first_.serial + day - 1};
+  }
+
+ private:
+  PriceDateOrder order_;
+  int year_ = 0;
+  int month_ = 0;
+  Date first_{};
+  int days_ = 0;
+};
+
+// The kept rows reduced to one a week as they come. A row of the same week
+// as the row before it leaves only the one of the later date (on equal
+// dates the later line): the other can never be its week's latest. In a
+// file in date order, either way round, that leaves one row a week, and
+// only a file out of order is sorted.
+class WeekCloses {
+ public:
+  void Add(Date date, double value) {
+    const std::int32_t week = WeekOf(date);
+    if (!kept_.empty() && week == lastWeek_) {
+      if (!(date < kept_.back().date)) kept_.back() = DatedPrice{date, value};
+      return;
+    }
+    kept_.push_back(DatedPrice{date, value});
+    lastWeek_ = week;
+  }
+
+  // Oldest first, one a week: its latest row.
+  std::vector<PriceWeek> Weeks() {
+    const auto byDate = [](const DatedPrice& a, const DatedPrice& b) { return a.date < b.date; };
+    const auto latestFirst = [](const DatedPrice& a, const DatedPrice& b) { return b.date < a.date; };
+    if (std::is_sorted(kept_.begin(), kept_.end(), latestFirst)) {
+      // Latest first, one row a week (rows of one week follow each other).
+      std::reverse(kept_.begin(), kept_.end());
+    } else if (!std::is_sorted(kept_.begin(), kept_.end(), byDate)) {
+      // Rows of one date stay in the file's order, so the later line comes last.
+      std::stable_sort(kept_.begin(), kept_.end(), byDate);
+    }
+    std::vector<PriceWeek> weeks;
+    weeks.reserve(kept_.size());
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+      const bool lastOfWeek = i + 1 == kept_.size() || WeekOf(kept_[i + 1].date) != WeekOf(kept_[i].date);
+      if (lastOfWeek) weeks.push_back(PriceWeek{kept_[i].date, kept_[i].value});
+    }
+    return weeks;
+  }
+
+ private:
+  std::vector<DatedPrice> kept_;
+  std::int32_t lastWeek_ = 0;
+};
+
 }  // namespace
 
 PriceDateOrder DefaultPriceDateOrder() {
@@ -409,17 +559,20 @@ std::optional<Date> ReadPriceDate(std::string_view text, PriceDateOrder order) {
 }
 
 std::optional<double> ReadPriceValue(std::string_view text, bool decimalComma) {
-  text = TrimBlanks(text);
-  // A currency symbol or code before or after the figure, with blanks.
-  while (!text.empty() && (IsCurrencyByte(text.front()) || BlankLength(text, 0) > 0)) text.remove_prefix(1);
-  while (!text.empty() && (IsCurrencyByte(text.back()) || text.back() == ' ' || text.back() == '\t')) {
-    text.remove_suffix(1);
-  }
-  text = TrimBlanks(text);
   bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
+  // A figure that starts and ends with a digit, the usual case, has nothing around it to pass over.
+  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) {
+    text = TrimBlanks(text);
+    // A currency symbol or code before or after the figure, with blanks.
+    while (!text.empty() && (IsCurrencyByte(text.front()) || BlankLength(text, 0) > 0)) text.remove_prefix(1);
+    while (!text.empty() && (IsCurrencyByte(text.back()) || text.back() == ' ' || text.back() == '\t')) {
+      text.remove_suffix(1);
+    }
+    text = TrimBlanks(text);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+      negative = text.front() == '-';
+      text.remove_prefix(1);
+    }
   }
   const char decimalMark = decimalComma ? ',' : '.';
   const char groupMark = decimalComma ? '.' : ',';
@@ -528,50 +681,57 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
   const auto priceAt = static_cast<std::size_t>(reading.priceColumn);
   const bool commaMayBeDecimal = reading.separator == ';' || reading.separator == '\t';
   bool decimalComma = false;
+  // With a comma separating the fields the point is the decimal mark and
+  // each row's price is read at once; otherwise the mark is known only when
+  // every row has been seen, and the prices wait as views into the text.
   std::vector<DatedRow> dated;
-  dated.reserve(text.size() / 32);
+  WeekCloses closes;
+  RowDates dates(choices.dateOrder);
+  const auto keep = [&](Date date, std::string_view priceText) {
+    const auto value = ReadPriceValue(priceText, decimalComma);
+    if (value && *value > 0) {
+      closes.Add(date, *value);
+    } else {
+      ++reading.skippedRows;
+    }
+  };
   const std::size_t wanted = std::max(dateAt, priceAt) + 1;
-  while (records.Next(fields, wanted)) {
-    if (!records.RestHasText() && IsBlankRecord(fields)) continue;
+  std::size_t pos = records.Position();
+  while (pos < text.size()) {
+    std::string_view dateText;
+    std::string_view priceText;
+    std::size_t next = 0;
+    if (ReadPlainLine(text, pos, reading.separator, dateAt, priceAt, dateText, priceText, next) &&
+        !(dateText = TrimBlanks(dateText)).empty()) {
+      pos = next;
+      priceText = TrimBlanks(priceText);
+    } else {
+      // A quoted field, or a line that may be blank: the record reader decides.
+      records.SkipTo(pos);
+      records.Next(fields, wanted);
+      pos = records.Position();
+      if (!records.RestHasText() && IsBlankRecord(fields)) continue;
+      dateText = dateAt < fields.size() ? TrimBlanks(fields[dateAt]) : std::string_view{};
+      priceText = priceAt < fields.size() ? TrimBlanks(fields[priceAt]) : std::string_view{};
+    }
     ++reading.priceRows;
-    const std::string_view dateText = dateAt < fields.size() ? TrimBlanks(fields[dateAt]) : std::string_view{};
-    const std::string_view priceText = priceAt < fields.size() ? TrimBlanks(fields[priceAt]) : std::string_view{};
     if (reading.firstRows.size() < static_cast<std::size_t>(kPricePreviewRows)) {
       reading.firstRows.emplace_back(std::string(dateText), std::string(priceText));
     }
     if (commaMayBeDecimal && !decimalComma) decimalComma = HasDecimalComma(priceText);
-    if (const auto date = ReadPriceDate(dateText, choices.dateOrder)) {
-      dated.push_back(DatedRow{*date, priceText});
-    } else {
+    const auto date = dates.Read(dateText);
+    if (!date) {
       ++reading.skippedRows;
+    } else if (!commaMayBeDecimal) {
+      keep(*date, priceText);
+    } else {
+      dated.push_back(DatedRow{*date, priceText});
     }
   }
   reading.decimalComma = decimalComma;
-
-  std::vector<DatedPrice> kept;
-  kept.reserve(dated.size());
-  for (const DatedRow& row : dated) {
-    const auto value = ReadPriceValue(row.price, decimalComma);
-    if (value && *value > 0) {
-      kept.push_back(DatedPrice{row.date, *value});
-    } else {
-      ++reading.skippedRows;
-    }
-  }
-  if (kept.empty()) {
-    reading.refusal = kPriceFileNoReadableRow;
-    return reading;
-  }
-  // Oldest first; rows of one date stay in the file's order, so the later
-  // line comes last. A file that runs latest first is turned round whole.
-  const auto byDate = [](const DatedPrice& a, const DatedPrice& b) { return a.date < b.date; };
-  if (!std::is_sorted(kept.begin(), kept.end(), byDate)) {
-    std::stable_sort(kept.begin(), kept.end(), byDate);
-  }
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const bool lastOfWeek = i + 1 == kept.size() || WeekOf(kept[i + 1].date) != WeekOf(kept[i].date);
-    if (lastOfWeek) reading.weeks.push_back(PriceWeek{kept[i].date, kept[i].value});
-  }
+  for (const DatedRow& row : dated) keep(row.date, row.price);
+  reading.weeks = closes.Weeks();
+  if (reading.weeks.empty()) reading.refusal = kPriceFileNoReadableRow;
   return reading;
 }
 
