@@ -70,6 +70,8 @@ references = {
     "BM_WorstMortgage": (None, 0.3),
     "BM_LoadSortAverages": (None, 1.0),
     "BM_LoadSortAveragesFreshState": (None, 1.0),
+    # Fifty years of daily prices into a full database: also <= 10 ms.
+    "BM_PriceImport": ("BM_PriceFileLines", 3.0),
     "zephora-cli mortgage, 30 years monthly": ("zephora-cli --help (does nothing)", 1.5),
     "BM_HistoryAllPeriods30Years": (None, 0.2),
     "BM_MonteCarlo10000Paths30Years": (None, 15.0),

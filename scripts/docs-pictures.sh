@@ -35,9 +35,9 @@ ZEPHORA_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
   "$build/tests/gui_tests" --gtest_filter='MortgageScreenTest.Screenshots' >/dev/null
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile docs/mortgage-report.pdf docs/mortgage-report-page1 && rm docs/mortgage-report.pdf
 # The trend database: its menu, the entry form on the sample database, the
-# record-number and extract dialogs, and page 1 of the printed listing.
+# record-number, extract and price import dialogs, and page 1 of the printed listing.
 ZEPHORA_SCREENSHOT_DIR="$work" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
-  "$build/tests/gui_tests" --gtest_filter='TrendScreenshots.*' >/dev/null
+  "$build/tests/gui_tests" --gtest_filter='TrendScreenshots.*:TrendPriceImportTest.Screenshot' >/dev/null
 cp "$work"/trend-*.png docs/
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/trend-listing.pdf" docs/trend-listing-page1
 ls -l docs

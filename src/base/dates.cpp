@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "base/date_years.hpp"
 #include "base/string_to_fill.hpp"
 #include "base/values.hpp"
 
@@ -51,13 +52,7 @@ std::optional<std::vector<std::string>> SplitThree(std::string_view text, char s
   return parts;
 }
 
-int WindowedYear(const std::string& digits) {
-  const int value = std::stoi(digits);
-  if (digits.size() <= 2) {
-    return value < 30 ? 2000 + value : 1900 + value;
-  }
-  return value;
-}
+int WindowedYear(const std::string& digits) { return YearFromDigits(std::stoi(digits), digits.size()); }
 
 // Date arithmetic stays within the years 100 to 9999, the dates that can be
 // written and read back; a step beyond them is an overflow.
@@ -274,6 +269,13 @@ std::optional<Date> ParseDate(std::string_view text) {
       return DateFromCivil(WindowedYear(p[0]), std::stoi(p[1]), std::stoi(p[2]));
   }
   return std::nullopt;
+}
+
+int YearFromDigits(int value, std::size_t digitCount) {
+  if (digitCount <= 2) {
+    return value < 30 ? 2000 + value : 1900 + value;
+  }
+  return value;
 }
 
 Date Today() {

@@ -1,6 +1,11 @@
 // zephora-cli trend FILE.zph [--sort] [--extract LOW HIGH] [--save OUT.zph]
 //                            [--averages] [--units weeks|values] [--date-format FORM]
 //                            [--report [--header TEXT] [--font 0-3]] [--force]
+//                            [--import PRICES [--date-column NAME] [--price-column NAME]
+//                             [--date-order dmy|mdy] [--replace]] [--export-csv OUT.csv]
+//
+// With --import, FILE may be "-": a new empty database, titled after the
+// price file.
 //
 // Loads a trend data file, applies the operations in the order given, then
 // prints the records as the entry form's grid shows them, or with --report
@@ -8,6 +13,7 @@
 // averages screen.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,8 @@
 #include "printing/text_pages.hpp"
 #include "trend/averages.hpp"
 #include "trend/database_report.hpp"
+#include "trend/price_export.hpp"
+#include "trend/price_import.hpp"
 #include "trend/record_operations.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_model.hpp"
@@ -35,13 +43,21 @@ const Usage kUsage{"trend",
                     {"--report"},
                     {"--header", "TEXT"},
                     {"--font", "0|1|2|3"},
-                    {"--force"}},
-                   "FILE.zph",
+                    {"--force"},
+                    {"--import", "PRICES", true},
+                    {"--date-column", "NAME"},
+                    {"--price-column", "NAME"},
+                    {"--date-order", "dmy|mdy"},
+                    {"--replace"},
+                    {"--export-csv", "OUT.csv", true}},
+                   "FILE.zph|-",
                    {"--sort, --extract and --save run in the order given",
                     "FORM: the short date form, as M/d/yyyy, d/M/yyyy or yyyy-M-d",
                     "--report prints the listing as the printer receives it; --header 1 cancels it",
                     "--save refuses to replace FILE.zph when another program changed it since it was read;",
-                    "--force replaces it all the same"}};
+                    "--force replaces it all the same",
+                    "--import adds the weeks of a price file the database lacks (--replace: replaces the records);",
+                    "  FILE - starts a new database; --export-csv writes the records as a price file"}};
 
 CalcOutcome Extract(SessionState& state, const std::string& low, const std::string& high) {
   if (state.RecordCount == 0) {
@@ -79,6 +95,29 @@ CalcOutcome Save(SessionState& state, const std::string& path, bool force) {
   return outcome;
 }
 
+// The price files of every --import, read before anything else runs, so
+// that a file that cannot be read stops the command before anything is
+// written. nullopt after the reason went to `err`.
+std::optional<std::vector<PriceFileReading>> ReadPriceFiles(const CommandLine& parsed, std::ostream& err) {
+  PriceImportChoices choices;
+  if (const std::string* name = parsed.Value("--date-column")) choices.dateColumnName = *name;
+  if (const std::string* name = parsed.Value("--price-column")) choices.priceColumnName = *name;
+  const std::string* order = parsed.Value("--date-order");
+  choices.dateOrder = order == nullptr  ? DefaultPriceDateOrder()
+                      : *order == "dmy" ? PriceDateOrder::DayMonth
+                                        : PriceDateOrder::MonthDay;
+  std::vector<PriceFileReading> readings;
+  for (const auto& operation : parsed.options) {
+    if (operation.name != "--import") continue;
+    readings.push_back(ReadPriceFile(operation.values[0], choices));
+    if (!readings.back().Readable()) {
+      err << "zephora-cli trend: " << operation.values[0] << ": " << readings.back().refusal << '\n';
+      return std::nullopt;
+    }
+  }
+  return readings;
+}
+
 }  // namespace
 
 int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
@@ -101,17 +140,48 @@ int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     SetShortDateForm(*dateForm);
   }
 
+  const bool importing = parsed.Has("--import");
+  const bool newDatabase = parsed.operands.front() == "-";
+  if (newDatabase && !importing) {
+    return UsageError(err, kUsage, "- (a new database) goes with --import");
+  }
+  if (!importing && (parsed.Has("--date-column") || parsed.Has("--price-column") || parsed.Has("--date-order") ||
+                     parsed.Has("--replace"))) {
+    return UsageError(err, kUsage, "--date-column, --price-column, --date-order and --replace go with --import");
+  }
+  const auto priceFiles = ReadPriceFiles(parsed, err);
+  if (!priceFiles) {
+    return kFileFailed;
+  }
+  std::size_t nextPriceFile = 0;
+
   SessionState state;
   state.CurrencySymbol = "$";
   InitialTrendReset(state);
   int exitCode = kDone;
-  const CalcOutcome loaded = LoadTrendDatabase(state, parsed.operands.front());
-  PrintMessages(out, loaded.messages);
-  if (!loaded.completed) {
-    exitCode = kFileFailed;
+  if (!newDatabase) {
+    const CalcOutcome loaded = LoadTrendDatabase(state, parsed.operands.front());
+    PrintMessages(out, loaded.messages);
+    if (!loaded.completed) {
+      exitCode = kFileFailed;
+    }
   }
+  const PriceMerge merge = parsed.Has("--replace") ? PriceMerge::ReplaceRecords : PriceMerge::AddMissingWeeks;
   for (const auto& operation : parsed.options) {
-    if (operation.name == "--sort") {
+    if (operation.name == "--import") {
+      const CalcOutcome imported =
+          ImportPrices(state, (*priceFiles)[nextPriceFile++], merge, TitleFromPriceFileName(operation.values[0]));
+      PrintMessages(out, imported.messages);
+      if (!imported.completed) {
+        return kFileFailed;  // nothing after a refused import runs, so nothing is saved
+      }
+    } else if (operation.name == "--export-csv") {
+      const CalcOutcome exported = ExportPricesCsv(state, operation.values[0]);
+      PrintMessages(out, exported.messages);
+      if (!exported.completed && exported.messages != std::vector<Message>{kNoDataMessage}) {
+        exitCode = kFileFailed;
+      }
+    } else if (operation.name == "--sort") {
       const CalcOutcome sorted = state.RecordCount == 0 ? CalcOutcome::Failed(kNoDataMessage) : SortRecords(state);
       PrintMessages(out, sorted.messages);
     } else if (operation.name == "--extract") {

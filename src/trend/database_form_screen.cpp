@@ -5,6 +5,7 @@
 #include "base/format.hpp"
 #include "printing/text_pages.hpp"
 #include "trend/database_report.hpp"
+#include "trend/price_import_dialog.hpp"
 #include "trend/record_number_dialog.hpp"
 #include "trend/record_operations.hpp"
 #include "trend/trend_help.hpp"
@@ -92,6 +93,15 @@ DatabaseFormScreen::DatabaseFormScreen(SessionState& state, UiServices& ui, Scre
   new BoxKeys(value_, ui_, KeyRule::Number, [this] { addRecord_->setFocus(Qt::TabFocusReason); });
   new BoxKeys(grid_, ui_, KeyRule::Drop);
   new BoxKeys(help_, ui_, KeyRule::Refuse);
+
+  // A price file dropped on the form is imported; the form is then left as
+  // Exit leaves it and opens afresh on the imported records.
+  AcceptPriceFileDrops(*this, state_, ui_, [this] {
+    state_.PendingEdit = 0;
+    state_.EditRecordNumber = 0;
+    CompactEarnings(state_, factor_->text().toStdString());
+    host_.ShowTrendScreen(ScreenId::Dbase);
+  });
 
   FillFromModel();
   value_->setFocus();

@@ -6,6 +6,8 @@
 
 #include "trend/extract_dialog.hpp"
 #include "trend/file_choice.hpp"
+#include "trend/price_export.hpp"
+#include "trend/price_import_dialog.hpp"
 #include "trend/sort_extract.hpp"
 #include "trend/trend_model.hpp"
 #include "widgets/buttons_qt.hpp"
@@ -21,7 +23,7 @@ struct MenuButton {
   void (TrendMenuScreen::*action)();
 };
 
-// Layout of the menu, in twips: two columns of four buttons on a cyan panel.
+// Layout of the menu, in twips: two columns of five buttons on a cyan panel.
 constexpr int kPanelLeft = 360;
 constexpr int kPanelTop = 600;
 constexpr int kPanelWidth = 8760;
@@ -29,8 +31,9 @@ constexpr int kButtonWidth = 3900;
 constexpr int kButtonHeight = 600;
 constexpr int kButtonPitch = 840;
 constexpr int kButtonMargin = 300;
-constexpr int kPanelHeight = 2 * 300 + 3 * kButtonPitch + kButtonHeight;
-constexpr int kInfoTop = kPanelTop + kPanelHeight + 480;
+constexpr int kButtonRows = 5;
+constexpr int kPanelHeight = 2 * 300 + (kButtonRows - 1) * kButtonPitch + kButtonHeight;
+constexpr int kInfoTop = kPanelTop + kPanelHeight + 360;
 
 }  // namespace
 
@@ -57,6 +60,8 @@ TrendMenuScreen::TrendMenuScreen(SessionState& state, UiServices& ui, ScreenHost
       {"SortDBase", "Sort &Database", &TrendMenuScreen::SortDBase},
       {"ShowRatios", "&View Averages and Ratios", &TrendMenuScreen::ShowRatios},
       {"ShowTGraph", "Show Trend &Graph", &TrendMenuScreen::ShowTGraph},
+      {"ImportPrices", "&Import Prices…", &TrendMenuScreen::ImportPrices},
+      {"ExportCsv", "Export to &CSV…", &TrendMenuScreen::ExportCsv},
       {"SelectRec", "&Extract between two Dates", &TrendMenuScreen::SelectRec},
       {"ExitMenu", "E&xit to Main Menu", &TrendMenuScreen::ExitMenu},
   };
@@ -74,6 +79,7 @@ TrendMenuScreen::TrendMenuScreen(SessionState& state, UiServices& ui, ScreenHost
     ++index;
   }
   ShareButtonColours(*panel);
+  AcceptPriceFileDrops(*this, state_, ui_, [this] { ShowImported(); });
 
   infoLabel_ = CyanLabel(this, QString(), QRect(), "InfoLabel");
   infoLabel_->setFont(QFont("DejaVu Sans", 10, QFont::Bold));
@@ -202,6 +208,35 @@ void TrendMenuScreen::SelectRec() {
     dialog.exec();
   }
   host_.ShowTrendScreen(ScreenId::Dbase);
+}
+
+void TrendMenuScreen::ImportPrices() {
+  if (ChooseAndImportPrices(state_, ui_, this)) {
+    ShowImported();
+  }
+}
+
+void TrendMenuScreen::ShowImported() {
+  RefreshInfoLabel();
+  hide();
+  host_.ShowTrendScreen(ScreenId::Dbase);
+}
+
+void TrendMenuScreen::ExportCsv() {
+  if (RefuseWithoutRecords()) {
+    return;
+  }
+  const auto chosen =
+      ui_.ChooseFile(FileJob::Save, ProposedPriceCsvName(state_), kPriceCsvFilterText, kPriceCsvPattern);
+  if (!chosen || chosen->empty()) {
+    return;
+  }
+  CalcOutcome outcome;
+  {
+    BusyPointer busy(ui_);
+    outcome = ExportPricesCsv(state_, *chosen);
+  }
+  ShowMessages(ui_, outcome.messages);
 }
 
 void TrendMenuScreen::ExitMenu() {

@@ -1,4 +1,5 @@
-// The trend database's menu: open and save data files, the entry form, the
+// The trend database's menu: open and save data files, import a price file
+// and export the records as one, the entry form, the
 // sort, the extract, the averages and ratios, the trend graph, and the way
 // back to the main menu, which erases the database in memory. The menu stays
 // (hidden) while the other trend screens are in front; the navigator shows it
@@ -37,7 +38,11 @@ class TrendMenuScreen : public FullScreenForm {
   void ShowRatios();
   void ShowTGraph();
   void SelectRec();
+  void ImportPrices();
+  void ExportCsv();
   void ExitMenu();
+  // After an import (from the button or a dropped file): the entry form shows the records.
+  void ShowImported();
   // Unsaved changes are about to be replaced: true when the user wants to go
   // back (Yes) and nothing is to happen.
   bool WantsToGoBackAndSave();
