@@ -237,9 +237,12 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
     CommandLine fromPlan;
     std::ostringstream planProblem;
     if (ReadCommandLine(planOptions, usage, fromPlan, planProblem, planProblem)) {
-      const std::string problem = planProblem.str();
-      err << "zephora-cli " << command.name << ": "
-          << PlanOpenFailedText(*planFile, "it is damaged (" + problem.substr(0, problem.find('\n')) + ")") << '\n';
+      // The usage error's first line, without the command's name before it.
+      std::string problem = planProblem.str();
+      problem = problem.substr(0, problem.find('\n'));
+      problem.erase(0, ("zephora-cli " + std::string(command.name) + ": ").size());
+      err << "zephora-cli " << command.name << ": " << PlanOpenFailedText(*planFile, "it is damaged (" + problem + ")")
+          << '\n';
       return kFileFailed;
     }
     for (const auto& option : fromPlan.options) {
