@@ -208,7 +208,12 @@ void MainMenuScreen::OpenPlanFile() {
 }
 
 void MainMenuScreen::ShowRecentPlans(const std::vector<std::string>& plans) {
-  recentPlans_->clear();
+  // A plan opened from this list renews it while its entry is still being
+  // triggered: the old entries go once that is over.
+  for (QAction* old : recentPlans_->actions()) {
+    recentPlans_->removeAction(old);
+    old->deleteLater();
+  }
   int number = 0;
   for (const std::string& plan : plans) {
     const QString caption = QString("&%1 %2").arg(++number).arg(QString::fromStdString(PlanDisplayName(plan)));

@@ -119,6 +119,7 @@ class PlanScreensTest : public InTemporaryDirectory {
 struct RoundTrip {
   const char* button;                          // the main menu's button
   std::function<void(PlanScreensTest&)> give;  // what the person gives the screen
+  bool calculated = true;                      // else opening calculates what was never calculated
 };
 
 TEST_F(PlanScreensTest, EveryCalculatorAndModeReopensAsItWasSaved) {
@@ -364,21 +365,25 @@ TEST_F(PlanScreensTest, TheMainMenuOpensAPlanAndListsTheRecentOnes) {
 
   const auto recent = navigator->Menu().RecentPlansList()->actions();
   ASSERT_EQ(recent.size(), 1);
+  ASSERT_TRUE(ui.messages().empty()) << ui.messages().front().text;
   EXPECT_EQ(recent.front()->text(), "&1 Growth");
   EXPECT_EQ(ReadFile("Display.zpf"), "plan=" + Absolute("Growth.zpl") + "\n");
 
   // Ctrl+O on the menu, and a plan that cannot be opened leaves the menu in front.
   WriteText("Bad.zpl", "{");
   ui.QueueFile(Absolute("Bad.zpl"));
+  navigator->Menu().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&navigator->Menu()));
   QTest::keyClick(&navigator->Menu(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(navigator->CurrentScreen(), nullptr);
+  ASSERT_FALSE(ui.messages().empty());
   EXPECT_EQ(ui.messages().back().text, "The plan Bad.zpl was not opened: it is damaged (not a readable plan).");
   EXPECT_EQ(navigator->Menu().RecentPlansList()->actions().size(), 1);
 
   recent.front()->trigger();  // a recent plan opens again
   ProcessDeletions();
   ASSERT_NE(navigator->CurrentScreen(), nullptr);
-  EXPECT_EQ(Form().windowTitle().toStdString(), "Find Annual Compound Growth - Growth");
+  EXPECT_EQ(Form().windowTitle().toStdString(), "Find Annual Compound Rate - Growth");
 }
 
 }  // namespace
