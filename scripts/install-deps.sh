@@ -9,6 +9,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins
+  # plan files (JSON)
+  nlohmann-json3-dev
   # tests and benchmarks; some command-line tests work out their figures with python3
   libgtest-dev libgmock-dev libbenchmark-dev python3
   # formatting and fuzzing

@@ -127,11 +127,12 @@ bool AnsweredInfoOption(int argc, char** argv) {
     }
     if (arg == "--help" || arg == "-h") {
       std::printf(
-          "Usage: zephora [--zoom PERCENT|fit] | --help | --version\n"
+          "Usage: zephora [--zoom PERCENT|fit] [PLAN.zpl] | --help | --version\n"
           "Zephora Win95, personal financial planning: investment, 401(k), retirement,\n"
           "capital, compound growth, loan and mortgage calculators and a value-trend\n"
           "database of dated prices.\n"
           "\n"
+          "  PLAN.zpl   opens the saved plan on its calculator, filled and calculated\n"
           "  --zoom PERCENT|fit  every screen at PERCENT (100 to 300) of its size, or\n"
           "             as large as fits the display; kept for the next start\n"
           "  --help     show this text and end\n"
@@ -190,6 +191,22 @@ std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments, const std::fil
   return std::make_unique<ZoomKeys>([keep](int percent) { keep(ZoomChoice{false, percent}); });
 }
 
+// A plan given on the command line (`zephora FILE.zpl`, as the file manager
+// opens one), made absolute before the program enters its own folder.
+std::optional<std::string> PlanFileArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--zoom") {
+      ++i;  // its value
+    } else if (!arg.starts_with("-")) {
+      std::error_code error;
+      const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(arg), error);
+      return error ? std::string(arg) : file.string();
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +219,7 @@ int main(int argc, char** argv) {
   // Numbers are read and written with the C conventions whatever the locale.
   std::setlocale(LC_NUMERIC, "C");
 
+  const std::optional<std::string> planFile = PlanFileArgument(argc, argv);
   SessionState state;
   // Start-up: the program's directory, the settings, today's date in the
   // system's short date form, then the backdrop and the main menu.
@@ -220,5 +238,8 @@ int main(int argc, char** argv) {
   // Installed after Start, the hooks see the menu's first paint before the
   // navigator shows the backdrop, so the probe times the menu alone.
   InstallDeveloperHooks(navigator, state, ui);
+  if (planFile) {
+    navigator.OpenPlan(*planFile);
+  }
   return QApplication::exec();
 }

@@ -1,9 +1,12 @@
 #include "app/main_menu_screen.hpp"
 
+#include <QAction>
 #include <QFrame>
+#include <QMenu>
 
 #include <algorithm>
 
+#include "calculator/plan_file.hpp"
 #include "desktop/ui_qt.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/labels_qt.hpp"
@@ -12,7 +15,7 @@ namespace zephora {
 namespace {
 
 // What a menu button does.
-enum class MenuAction { Screen, Settings, HowToUse, HowToGetRich, About, Exit };
+enum class MenuAction { Screen, Settings, HowToUse, HowToGetRich, About, Exit, OpenPlan, RecentPlans };
 
 }  // namespace
 
@@ -40,6 +43,7 @@ const Entry kLeftColumn[] = {
     {"CapReq",     "Amount of Capital R&equired", Screen, ScreenId::CapitalReqdCalc},
     {"LoanPmt",    "&Payment on a Loan",          Screen, ScreenId::MortgageCalc,    0, 2},
     {"Canadian",   "&Mortgage",                   Screen, ScreenId::MortgageCalc,    0, 1},
+    {"OpenPlan",   "&Open a Plan\u2026",         OpenPlan},
 };
 const Entry kRightColumn[] = {
     {"Ratios",      "&Zephora Menu",                  Screen, ScreenId::Trendmenu},
@@ -49,6 +53,7 @@ const Entry kRightColumn[] = {
     {"About",       "&About...",                      About},
     {"PtrFnt",      "Personalize &Settings",          Settings},
     {"Exit",        "E&xit Program",                  Exit},
+    {"RecentPlans", "Recen&t Plans",                  RecentPlans},
 };
 // clang-format on
 
@@ -57,10 +62,11 @@ constexpr int kPanelLeft = 360;
 constexpr int kPanelWidth = 8760;
 constexpr int kButtonWidth = 3900;
 constexpr int kButtonHeight = 480;
-constexpr int kButtonPitch = 570;
+constexpr int kButtonPitch = 540;
 constexpr int kButtonMargin = 300;
 constexpr int kPanelTop = 1320;
-constexpr int kPanelHeight = 2 * 240 + 6 * kButtonPitch + kButtonHeight;
+constexpr int kPanelMargin = 160;
+constexpr int kPanelHeight = 2 * kPanelMargin + 7 * kButtonPitch + kButtonHeight;
 
 }  // namespace
 
@@ -89,6 +95,11 @@ MainMenuScreen::MainMenuScreen(SessionState& state, UiServices& ui, MenuHost& ho
   title->setGeometry(TwipsRect(120, 120, kPanelWidth - 240, 960 - 240));
 
   AddButtons();
+  // Ctrl+O here too, as on the calculators.
+  auto* open = new QAction(this);
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(open, &QAction::triggered, this, [this] { OpenPlanFile(); });
+  addAction(open);
 
   // Placed and sized when the owner's name is shown.
   myName_ = CyanLabel(this, QString(), QRect(), "MyName");
@@ -106,13 +117,18 @@ void MainMenuScreen::AddButtons() {
 
   QFont buttonFont("DejaVu Sans", 10, QFont::Bold);
   const auto addColumn = [&](const auto& column, int left) {
-    int top = 240;
+    int top = kPanelMargin;
     for (const Entry& entry : column) {
-      auto* button = new QPushButton(entry.caption, panel);
+      auto* button = new QPushButton(QString::fromUtf8(entry.caption), panel);
       button->setObjectName(entry.name);
       button->setFont(buttonFont);
       button->setAutoDefault(true);  // Enter presses the button that has the focus
       button->setGeometry(TwipsRect(left, top, kButtonWidth, kButtonHeight));
+      if (entry.action == RecentPlans) {
+        recentPlans_ = new QMenu(button);  // the button opens the list
+        button->setMenu(recentPlans_);
+        ShowRecentPlans({});
+      }
       connect(button, &QPushButton::clicked, this, [this, &entry] { Run(entry); });
       top += kButtonPitch;
     }
@@ -183,6 +199,37 @@ void MainMenuScreen::Run(const Entry& entry) {
     case Exit:
       host_.EndProgram();
       break;
+    case OpenPlan:
+      OpenPlanFile();
+      break;
+    case RecentPlans:
+      break;  // the button's list opens by itself
+  }
+}
+
+void MainMenuScreen::OpenPlanFile() {
+  const auto chosen = ui_.ChooseFile(FileJob::Open, "", kPlanFilterText, kPlanFilterPattern);
+  if (chosen) {
+    host_.OpenPlan(*chosen);
+  }
+}
+
+void MainMenuScreen::ShowRecentPlans(const std::vector<std::string>& plans) {
+  // A plan opened from this list renews it while its entry is still being
+  // triggered: the old entries go once that is over.
+  for (QAction* old : recentPlans_->actions()) {
+    recentPlans_->removeAction(old);
+    old->deleteLater();
+  }
+  int number = 0;
+  for (const std::string& plan : plans) {
+    const QString caption = QString("&%1 %2").arg(++number).arg(QString::fromStdString(PlanDisplayName(plan)));
+    QAction* item = recentPlans_->addAction(caption, this, [this, plan] { host_.OpenPlan(plan); });
+    item->setToolTip(QString::fromStdString(plan));
+    item->setStatusTip(QString::fromStdString(plan));
+  }
+  if (plans.empty()) {
+    recentPlans_->addAction("No plans opened yet")->setEnabled(false);
   }
 }
 

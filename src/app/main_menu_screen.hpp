@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+
+#include <string>
+#include <vector>
 
 #include "base/session_state.hpp"
 #include "base/ui_services.hpp"
@@ -20,6 +24,8 @@ class MenuHost {
   virtual void ShowSettings() = 0;
   // Exit Program: every screen closes at once, nothing is saved or asked.
   virtual void EndProgram() = 0;
+  // "Open a Plan…" and the recent plans: the plan's calculator opens, filled and calculated.
+  virtual void OpenPlan(const std::string& file) = 0;
 };
 
 // The product and version line of the About box.
@@ -41,16 +47,21 @@ class MainMenuScreen : public FullScreenForm {
 
  public:
   QPushButton* Button(const char* name) const;
+  // The "Recent plans" list, newest first.
+  void ShowRecentPlans(const std::vector<std::string>& plans);
+  QMenu* RecentPlansList() const { return recentPlans_; }
   QLabel* MyName() const { return myName_; }
 
  private:
   void AddButtons();
   void Run(const Entry& entry);
+  void OpenPlanFile();
 
   SessionState& state_;
   UiServices& ui_;
   MenuHost& host_;
   QLabel* myName_ = nullptr;
+  QMenu* recentPlans_ = nullptr;
 };
 
 }  // namespace zephora

@@ -9,6 +9,10 @@
 #include "app/main_menu_screen.hpp"
 #include "app/screen_factory_qt.hpp"
 #include "app/settings_screen.hpp"
+#include "calculator/plan_screen.hpp"
+#include "storage/display_preferences.hpp"
+#include "storage/recent_plans.hpp"
+#include "widgets/calculator_form_widget.hpp"
 #include "widgets/colours_qt.hpp"
 
 namespace zephora {
@@ -50,6 +54,7 @@ Navigator::Navigator(SessionState& state, UiServices& ui, std::function<void()> 
     }
   });
   menu_ = std::make_unique<MainMenuScreen>(state_, ui_, *this);
+  menu_->ShowRecentPlans(ReadRecentPlans(kDisplayPreferencesFileName));
 }
 
 Navigator::~Navigator() {
@@ -223,6 +228,35 @@ void Navigator::ShowTrendScreen(ScreenId id) {
   if (averages_ && averages_.get() != showing) {
     averages_->hide();
   }
+}
+
+void Navigator::OpenPlan(const std::string& file) {
+  const PlanReading reading = ReadPlanFile(file);
+  std::string problem = reading.problem;
+  if (reading.plan) {
+    SessionState scratch;  // the options are checked before anything changes
+    problem = PrepareOpening(*reading.plan, scratch).problem;
+  }
+  if (!problem.empty()) {
+    ui_.ShowMessage(PlanOpenFailedText(file, problem), "Open Plan", MessageIcon::Exclamation);
+    return;
+  }
+  // The calculator in front is left as its Exit leaves it; it asked about its changes before.
+  if (auto* form = dynamic_cast<CalculatorForm*>(front_)) {
+    form->ReleaseCalculator();
+  }
+  const PlanOpening opening = PrepareOpening(*reading.plan, state_);
+  ShowScreen(*opening.screen);
+  if (auto* form = dynamic_cast<CalculatorForm*>(front_)) {
+    form->FillFromPlan(*reading.plan, file);
+  }
+  RememberPlan(file);
+}
+
+void Navigator::RememberPlan(const std::string& file) {
+  const std::vector<std::string> plans = WithRecentPlan(ReadRecentPlans(kDisplayPreferencesFileName), file);
+  WriteRecentPlans(plans, kDisplayPreferencesFileName);  // a list that cannot be kept is only this run's
+  menu_->ShowRecentPlans(plans);
 }
 
 }  // namespace zephora

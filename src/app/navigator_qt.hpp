@@ -59,6 +59,11 @@ class Navigator : public ScreenHost, public MenuHost {
   void OpenChart() override;
   void CloseChart() override;
   void ShowTrendScreen(ScreenId id) override;
+  // A plan file: a message when it cannot be opened, and nothing changes;
+  // otherwise its calculator opens afresh in its mode, filled and calculated.
+  void OpenPlan(const std::string& file) override;
+  // Heads the recent plans, in the menu and in the display preferences' file.
+  void RememberPlan(const std::string& file) override;
 
   Backdrop& BackdropScreen() { return *backdrop_; }
   MainMenuScreen& Menu() { return *menu_; }

@@ -2,6 +2,8 @@
 // a screen never shows or hides another screen itself.
 #pragma once
 
+#include <string>
+
 #include "base/session_state.hpp"
 
 namespace zephora {
@@ -23,6 +25,12 @@ class ScreenHost {
   // each showing; the trend menu and the averages screen are only hidden, and
   // go when the trend menu is left with ExitToMenu.
   virtual void ShowTrendScreen(ScreenId id) = 0;
+  // A saved plan: the calculator it belongs to is opened afresh in the plan's
+  // mode, filled and calculated (the current screen is left without a
+  // question: the screen asked before). A host without plans ignores it.
+  virtual void OpenPlan(const std::string& /*file*/) {}
+  // A plan was saved or opened: it heads the recent plans.
+  virtual void RememberPlan(const std::string& /*file*/) {}
 };
 
 }  // namespace zephora

@@ -27,6 +27,8 @@ enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 
 enum class FileJob { Open, Save };
 
+enum class YesNoCancel { Yes, No, Cancel };
+
 class UiServices {
  public:
   virtual ~UiServices() = default;
@@ -38,6 +40,11 @@ class UiServices {
   // The same question with No as the button Enter presses, for a question
   // whose Yes loses something.
   virtual bool AskYesNoDefaultNo(const std::string& text, const std::string& title) { return AskYesNo(text, title); }
+  // A modal question with Yes, No and Cancel, as a text editor asks before
+  // leaving a changed document. Without a Cancel of its own it is the Yes/No question.
+  virtual YesNoCancel AskYesNoCancel(const std::string& text, const std::string& title) {
+    return AskYesNo(text, title) ? YesNoCancel::Yes : YesNoCancel::No;
+  }
   // The sound of a dropped key.
   virtual void Beep() = 0;
   // The busy mouse pointer on (true) or back to normal (false).

@@ -1,10 +1,12 @@
 #include "cli/calculator_runner.hpp"
 
 #include <ostream>
+#include <sstream>
 
 #include "base/dates.hpp"
 #include "base/grid_table_text.hpp"
 #include "base/number_text.hpp"
+#include "calculator/plan_file.hpp"
 #include "printing/recording_ui.hpp"
 #include "printing/text_pages.hpp"
 
@@ -17,6 +19,8 @@ constexpr std::string_view kReport = "--report";
 constexpr std::string_view kHeader = "--header";
 constexpr std::string_view kFont = "--font";
 constexpr std::string_view kCsv = "--csv";
+constexpr std::string_view kPlan = "--plan";
+constexpr std::string_view kSavePlan = "--save-plan";
 
 // The subcommands that print the grid offer it as CSV too.
 bool PrintsTheGrid(const CalculatorCommand& command) {
@@ -44,6 +48,8 @@ Usage CalculatorUsage(const CalculatorCommand& command, const Calculator& calcul
     usage.options.push_back({kCsv});
   }
   usage.options.push_back({kRun, "\"NAME=VALUE ...\"", true, command.runAlias});
+  usage.options.push_back({kPlan, "FILE"});
+  usage.options.push_back({kSavePlan, "FILE"});
 
   SessionState opened;
   std::unique_ptr<Calculator> scratch = command.make();
@@ -59,6 +65,9 @@ Usage CalculatorUsage(const CalculatorCommand& command, const Calculator& calcul
   usage.notes.push_back("each VALUE is typed into its field key by key; a key the field does not take is refused");
   usage.notes.push_back(
       "each --run is one Calculate on the same screen; the NAME=VALUE items before it go with the first");
+  usage.notes.push_back(
+      "--plan runs a saved plan: its options and the inputs of each Calculate; --save-plan saves what the "
+      "arguments give as a plan (.zpl)");
   if (calculator.HasReport()) {
     usage.notes.push_back("--report prints the report instead of the grid, pages separated by a form feed line");
   }
@@ -116,7 +125,13 @@ class Runner {
     return std::nullopt;
   }
 
-  std::optional<std::string> Apply(const Item& item) {
+  // Whether the screen has a field or a choice of that name.
+  bool Knows(const std::string& name) const { return FindChoice(name) != nullptr || FindField(name) != nullptr; }
+
+  // `taken` becomes what the field holds once the keys are typed (a name cut
+  // at its length, a minus starting a new number), or the choice as given.
+  std::optional<std::string> Apply(const Item& item, std::string& taken) {
+    taken = item.value;
     if (const Choice* choice = FindChoice(item.name)) {
       return choice->apply(run_, {item.value});
     }
@@ -133,6 +148,7 @@ class Runner {
       return item.name + "=" + item.value + ": the field " + item.name + " does not take the key '" +
              KeyText(item.value, *typed.dropped) + "'";
     }
+    taken = typed.text;
     const FieldLeave leave = LeaveField(*field, run_.state, typed.text, true);
     run_.messages.insert(run_.messages.end(), leave.messages.begin(), leave.messages.end());
     return std::nullopt;
@@ -192,6 +208,52 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
     return UsageError(err, usage, "--csv and --report do not go together");
   }
 
+  // A plan brings the options it was saved with and the inputs of each Calculate.
+  const std::string_view planCalculator = command.planCalculator.empty() ? command.name : command.planCalculator;
+  std::optional<Plan> plan;
+  if (const std::string* planFile = parsed.Value(kPlan)) {
+    if (!parsed.operands.empty() || parsed.Has(kRun)) {
+      return UsageError(err, usage, "--plan takes the inputs from its file: no NAME=VALUE or --run with it");
+    }
+    PlanReading reading = ReadPlanFile(*planFile);
+    if (reading.plan && reading.plan->calculator != planCalculator) {
+      reading = {std::nullopt, "it is a plan for zephora-cli " + reading.plan->calculator};
+    }
+    if (!reading.plan) {
+      err << "zephora-cli " << command.name << ": " << PlanOpenFailedText(*planFile, reading.problem) << '\n';
+      return kFileFailed;
+    }
+    // The options it names that this command has, as if given first; those
+    // of another version are passed over.
+    Args planOptions;
+    for (const auto& option : reading.plan->options) {
+      for (const auto& mode : command.modes) {
+        if (mode.option.name == "--" + option.name) {
+          planOptions.push_back(std::string(mode.option.name));
+          planOptions.push_back(option.text);
+        }
+      }
+    }
+    CommandLine fromPlan;
+    std::ostringstream planProblem;
+    if (ReadCommandLine(planOptions, usage, fromPlan, planProblem, planProblem)) {
+      // The usage error's first line, without the command's name before it.
+      std::string problem = planProblem.str();
+      problem = problem.substr(0, problem.find('\n'));
+      problem.erase(0, ("zephora-cli " + std::string(command.name) + ": ").size());
+      err << "zephora-cli " << command.name << ": " << PlanOpenFailedText(*planFile, "it is damaged (" + problem + ")")
+          << '\n';
+      return kFileFailed;
+    }
+    for (const auto& option : fromPlan.options) {
+      if (parsed.Has(option.name)) {
+        return UsageError(err, usage, std::string(option.name) + " is given by the plan");
+      }
+    }
+    parsed.options.insert(parsed.options.begin(), fromPlan.options.begin(), fromPlan.options.end());
+    plan = std::move(reading.plan);
+  }
+
   // The settings screen takes a symbol of at most two characters, without a double quote.
   SessionState state;
   state.CurrencySymbol = "$";
@@ -206,6 +268,7 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
   std::vector<Message> messages;
   CalculatorRun run{state, *calculator, messages};
   // The mode the screen opens in, the load, then the modes chosen on it.
+  Plan saved{std::string(planCalculator), {}, {}, plan ? plan->unknownKeys : PlanEntries{}};
   for (const bool beforeLoad : {true, false}) {
     if (!beforeLoad) {
       calculator->LoadDefaults(state);
@@ -216,6 +279,7 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
           if (auto problem = mode.apply(run, given.values)) {
             return UsageError(err, usage, *problem);
           }
+          saved.options.push_back(PlanEntry{std::string(given.name.substr(2)), given.values.front()});
         }
       }
     }
@@ -223,6 +287,15 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
 
   Runner runner(command, run);
   std::vector<std::vector<Item>> runs(1);
+  if (plan) {
+    runs.clear();
+    for (const auto& entries : plan->runs) {
+      runs.emplace_back();
+      for (const auto& entry : entries) {
+        if (runner.Knows(entry.name)) runs.back().push_back(Item{entry.name, entry.text});
+      }
+    }
+  }
   for (const auto& operand : parsed.operands) {
     const auto item = SplitItem(operand);
     if (!item) {
@@ -240,12 +313,28 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
     }
   }
   for (const auto& items : runs) {
+    saved.runs.emplace_back();
     for (const auto& item : items) {
-      if (auto problem = runner.Apply(item)) {
+      std::string taken;
+      if (auto problem = runner.Apply(item, taken)) {
+        if (plan) {
+          err << "zephora-cli " << command.name << ": "
+              << PlanOpenFailedText(*parsed.Value(kPlan), "it is damaged (" + *problem + ")") << '\n';
+          return kFileFailed;
+        }
         return UsageError(err, usage, *problem);
       }
+      saved.runs.back().push_back(PlanEntry{item.name, taken});
     }
     runner.Calculate();
+  }
+
+  // Every value was typed: the plan holds nothing a person could not type.
+  if (const std::string* planFile = parsed.Value(kSavePlan)) {
+    if (auto problem = WritePlanFile(*planFile, saved)) {
+      err << "zephora-cli " << command.name << ": " << PlanSaveFailedText(*planFile, *problem) << '\n';
+      return kFileFailed;
+    }
   }
 
   if (csv) {

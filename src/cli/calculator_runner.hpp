@@ -63,10 +63,15 @@ struct CalculatorCommand {
   std::vector<ModeOption> modes = {};
   std::vector<Choice> choices = {};
   std::string_view runAlias = {};            // another name for --run
+  std::string_view planCalculator = {};      // the calculator its plans name; none: its own name
   RunPrinter results = PrintCalculatorGrid;  // printed before the messages
   RunPrinter afterMessages = {};             // printed after them
 };
 
+// Besides the fields, --plan FILE takes the options and the inputs of each
+// Calculate from a saved plan (a field the plan names that the screen does
+// not have is passed over), and --save-plan FILE keeps what the arguments
+// gave as a plan once every value was typed.
 int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zephora::cli

@@ -18,5 +18,6 @@ int RunCapitalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlan401KCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunGrowthCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunPlanCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zephora::cli

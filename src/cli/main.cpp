@@ -28,6 +28,7 @@ constexpr CommandEntry kCommands[] = {
     {"mortgage", zephora::cli::RunMortgageCommand},
     {"mortgage-chart", zephora::cli::RunMortgageChartCommand},
     {"trend", zephora::cli::RunTrendCommand},
+    {"plan", zephora::cli::RunPlanCommand},
 };
 // clang-format on
 

@@ -164,6 +164,7 @@ int RunMortgageCommand(const Args& args, std::ostream& out, std::ostream& err) {
 int RunMortgageChartCommand(const Args& args, std::ostream& out, std::ostream& err) {
   static const CalculatorCommand kMortgageChart = [] {
     CalculatorCommand command = MortgageCommand("mortgage-chart");
+    command.planCalculator = "mortgage";
     // Show Graph: the chart screen builds the series on loading.
     command.results = [](CalculatorRun& run, std::ostream& out) {
       if (!run.outcome.completed) return;

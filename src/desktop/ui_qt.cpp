@@ -180,6 +180,22 @@ bool QtUi::AskYesNoDefaultNo(const std::string& text, const std::string& title) 
   return RunCentred(box, owner) == QMessageBox::Yes;
 }
 
+YesNoCancel QtUi::AskYesNoCancel(const std::string& text, const std::string& title) {
+  QWidget* owner = OwnerWindow();
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (RunCentred(box, owner)) {
+    case QMessageBox::Yes:
+      return YesNoCancel::Yes;
+    case QMessageBox::No:
+      return YesNoCancel::No;
+    default:
+      return YesNoCancel::Cancel;
+  }
+}
+
 void QtUi::Beep() { QApplication::beep(); }
 
 void QtUi::SetBusy(bool busy) {

@@ -29,6 +29,7 @@ class QtUi : public QObject, public UiServices {
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   bool AskYesNoDefaultNo(const std::string& text, const std::string& title) override;
+  YesNoCancel AskYesNoCancel(const std::string& text, const std::string& title) override;
   void Beep() override;
   void SetBusy(bool busy) override;
   std::optional<std::string> ChooseFile(FileJob job, const std::string& proposedName, const std::string& filterText,

@@ -59,6 +59,9 @@ class EntryField : public QObject {
   // Shows a text as it is (a load-time format, a value put in by a dialog).
   void ShowText(const QString& text);
   QString Text() const;
+  // Leaves the field as the focus moving on would: its limit checked, its
+  // number stored and shown formatted.
+  void Leave() { OnFocusOut(); }
   // Types `text` into the field as its keys would go in, one by one through
   // the key filter and the first-keystroke reset; what the filter drops is
   // left out, with one beep for the lot. Line breaks are dropped too.

@@ -36,6 +36,7 @@ class MortgageCalcScreen : private CalculatorOwner<MortgageCalculator>, public C
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void ChooseScreenMode(Int16 screenMode) override { ChooseView(screenMode); }
 
  private:
   QComboBox* ListOnlyBox(const char* name, const FieldSpec& spec, const TwipsPlace& place);

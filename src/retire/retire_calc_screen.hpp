@@ -20,6 +20,11 @@ class RetireCalcScreen : private CalculatorOwner<RetirementCalculator>, public C
   // text, the results are forgotten and the mode's defaults are shown.
   void ChooseWithdrawal(WithdrawalChoice choice);
 
+ protected:
+  void ChooseScreenMode(Int16 screenMode) override {
+    ChooseWithdrawal(screenMode == 2 ? WithdrawalChoice::FixedAmount : WithdrawalChoice::Percentage);
+  }
+
  private:
   // The fields, their labels and their texts as the current mode has them.
   void ShowWithdrawalMode();

@@ -4,6 +4,7 @@
 
 #include "storage/atomic_file.hpp"
 #include "storage/read_file.hpp"
+#include "storage/recent_plans.hpp"
 
 namespace zephora {
 namespace {
@@ -62,7 +63,9 @@ std::optional<ZoomChoice> ReadDisplayPreferences(const std::filesystem::path& fi
 }
 
 bool WriteDisplayPreferences(const ZoomChoice& choice, const std::filesystem::path& file) {
-  return WriteFileAtomically(file, std::string(kZoomKey) + ZoomChoiceText(choice) + "\n");
+  // The recent plans' lines stay.
+  return WriteFileAtomically(file, std::string(kZoomKey) + ZoomChoiceText(choice) + "\n" +
+                                       RecentPlanLines(ReadFileStart(file, kReadLimit).value_or("")));
 }
 
 }  // namespace zephora

@@ -1,5 +1,6 @@
 #include "widgets/calculator_form_widget.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -8,8 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
+#include "base/format.hpp"
+#include "calculator/plan_screen.hpp"
 #include "printing/report_skeleton.hpp"
 #include "printing/text_pages.hpp"
 #include "widgets/buttons_qt.hpp"
@@ -105,6 +110,8 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
   OnButtonClick(exitButton_, [this] { ExitToMenu(); });
 
   SetUpKeyboard();
+  SetUpPlanActions();
+  savedPlan_ = CurrentPlan();
 }
 
 CalculatorForm::~CalculatorForm() {
@@ -315,6 +322,11 @@ void CalculatorForm::ResetStandardResults() {
 }
 
 void CalculatorForm::Calculate() {
+  // The plan keeps each Calculate's inputs while the screen keeps its row.
+  if (!KeepsEachCalculate(calculator_.Screen(), state_)) {
+    runs_.clear();
+  }
+  runs_.push_back(FieldEntries());
   state_.HelpShown = 0;
   ResetResults();
   state_.EditFlag = 0;  // the fields show their stored values again
@@ -352,9 +364,206 @@ void CalculatorForm::ToPrinter() {
 }
 
 void CalculatorForm::ExitToMenu() {
+  if (!SettleUnsavedChanges()) {
+    return;
+  }
   calculator_.Release(state_);
   AllowClose();
   host_.ExitToMenu();
+}
+
+void CalculatorForm::SetUpPlanActions() {
+  if (PlanCalculatorOf(calculator_.Screen()).empty()) {
+    return;
+  }
+  const auto action = [this](const char* caption, QKeySequence keys, auto run) {
+    auto* item = new QAction(QString::fromUtf8(caption), this);
+    item->setShortcut(keys);
+    item->setShortcutContext(Qt::WindowShortcut);
+    connect(item, &QAction::triggered, this, run);
+    addAction(item);
+    return item;
+  };
+  QAction* open = action("Open Plan\u2026", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenPlan(); });
+  QAction* save = action("Save Plan\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePlan(); });
+  QAction* saveAs = action("Save Plan As\u2026", QKeySequence(), [this] { SavePlanAs(); });
+  grid_->AddMenuActions({open, save, saveAs});
+}
+
+void CalculatorForm::LeaveFocusedField() {
+  QWidget* focused = QApplication::focusWidget();
+  for (auto& [name, entry] : fields_) {
+    if (focused != nullptr && (focused == entry->Control() || focused == entry->Editor())) {
+      entry->Leave();
+    }
+  }
+}
+
+PlanEntries CalculatorForm::FieldEntries() const {
+  PlanEntries entries;
+  for (const FieldSpec& spec : calculator_.Fields(state_)) {
+    const auto found = fields_.find(spec.name);
+    if (spec.argument == nullptr || found == fields_.end()) {
+      continue;
+    }
+    std::string text;
+    if (spec.kind == FieldKind::Text) {
+      text = found->second->Text().toStdString();
+    } else if (spec.store) {
+      // A field that stores its own way (a term in months kept as years)
+      // is typed again from what it shows: the keys it takes, blanks left out.
+      for (const char ch : found->second->Text().toStdString()) {
+        if (ch != ' ' && FilterKey(spec.filter, static_cast<unsigned char>(ch)) != 0) text.push_back(ch);
+      }
+    } else {
+      // The number stored, in full: the field may show it rounded.
+      text = NumberText(state_.InputValues[spec.element]);
+    }
+    entries.push_back(PlanEntry{spec.argument, text});
+  }
+  return entries;
+}
+
+Plan CalculatorForm::CurrentPlan() const {
+  Plan plan{std::string(PlanCalculatorOf(calculator_.Screen())),
+            PlanOptionsOf(calculator_.Screen(), state_),
+            {},
+            unknownPlanKeys_};
+  if (KeepsEachCalculate(calculator_.Screen(), state_) && !runs_.empty()) {
+    plan.runs = runs_;
+  } else {
+    plan.runs.push_back(FieldEntries());
+  }
+  return plan;
+}
+
+void CalculatorForm::ShowCaption() {
+  std::string caption = calculator_.Caption(state_);
+  if (!planFile_.empty()) {
+    caption += " - " + PlanDisplayName(planFile_);
+  }
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+bool CalculatorForm::SavePlanTo(const std::string& file) {
+  LeaveFocusedField();
+  const Plan plan = CurrentPlan();
+  if (const auto problem = WritePlanFile(file, plan)) {
+    ui_.ShowMessage(PlanSaveFailedText(file, *problem), "Save Plan", MessageIcon::Exclamation);
+    return false;
+  }
+  planFile_ = file;
+  savedPlan_ = plan;
+  ShowCaption();
+  host_.RememberPlan(file);
+  return true;
+}
+
+bool CalculatorForm::SavePlanAs() {
+  LeaveFocusedField();
+  const std::string proposed =
+      planFile_.empty() ? calculator_.Caption(state_) + std::string(kPlanFileEnding) : planFile_;
+  std::optional<std::string> chosen = ui_.ChooseFile(FileJob::Save, proposed, kPlanFilterText, kPlanFilterPattern);
+  activateWindow();
+  if (!chosen) {
+    return false;
+  }
+  // A name typed without an ending gets the plan's.
+  if (std::filesystem::path(*chosen).extension().empty()) {
+    *chosen += kPlanFileEnding;
+  }
+  return SavePlanTo(*chosen);
+}
+
+bool CalculatorForm::SavePlan() { return planFile_.empty() ? SavePlanAs() : SavePlanTo(planFile_); }
+
+bool CalculatorForm::SettleUnsavedChanges() {
+  LeaveFocusedField();
+  if (PlanCalculatorOf(calculator_.Screen()).empty() || !InputsChanged()) {
+    return true;
+  }
+  const std::string text = planFile_.empty()
+                               ? "The inputs have changed. Save them as a plan?"
+                               : "The plan " + PlanDisplayName(planFile_) + " has changed. Save the changes?";
+  switch (ui_.AskYesNoCancel(text, calculator_.Caption(state_))) {
+    case YesNoCancel::Yes:
+      return SavePlan();
+    case YesNoCancel::No:
+      return true;
+    case YesNoCancel::Cancel:
+      break;
+  }
+  return false;
+}
+
+void CalculatorForm::OpenPlan() {
+  if (!SettleUnsavedChanges()) {
+    return;
+  }
+  const auto chosen = ui_.ChooseFile(FileJob::Open, "", kPlanFilterText, kPlanFilterPattern);
+  activateWindow();
+  if (chosen) {
+    host_.OpenPlan(*chosen);
+  }
+}
+
+void CalculatorForm::FillFromPlan(const Plan& plan, const std::string& file) {
+  if (const auto screenMode = ScreenModeChosenOnScreen(plan)) {
+    ChooseScreenMode(*screenMode);
+  }
+  // The mortgage's lists and dialogs, which the command line keeps in its
+  // plans and the screen does not yet take from one: said, never passed over
+  // in silence. Names of another version are passed over.
+  static constexpr std::string_view kChoicesNotTaken[] = {"compounding", "frequency", "days", "extra", "first-payment"};
+  const auto notTakenHere = [](const std::string& name) {
+    return std::find(std::begin(kChoicesNotTaken), std::end(kChoicesNotTaken), name) != std::end(kChoicesNotTaken);
+  };
+  std::vector<Message> refused;
+  std::vector<std::string> notTaken;
+  for (const PlanEntry& option : plan.options) {
+    if (notTakenHere(option.name)) notTaken.push_back(option.name);
+  }
+  for (const PlanEntries& run : plan.runs) {
+    const std::vector<FieldSpec> specs = calculator_.Fields(state_);
+    const PlanEntries holding = FieldEntries();
+    for (const PlanEntry& entry : run) {
+      const FieldSpec* spec = FieldByArgument(specs, entry.name);
+      const auto found = spec == nullptr ? fields_.end() : fields_.find(spec->name);
+      if (found == fields_.end()) {
+        if (notTakenHere(entry.name) && std::find(notTaken.begin(), notTaken.end(), entry.name) == notTaken.end()) {
+          notTaken.push_back(entry.name);
+        }
+        continue;
+      }
+      // A field that already holds the text is left as it shows, as a person would leave it.
+      if (const std::string* held = PlanEntryText(holding, entry.name); held != nullptr && *held == entry.text) {
+        continue;
+      }
+      const TypedKeys typed = TypeKeys(*spec, entry.text);
+      if (typed.dropped) {
+        refused.push_back(Message{"The plan's " + entry.name + " \"" + entry.text +
+                                      "\" is not what the field takes; the field keeps what it held.",
+                                  "Open Plan"});
+        continue;
+      }
+      ResetResults();
+      const FieldLeave leave = LeaveField(*spec, state_, typed.text, true);
+      ShowMessages(ui_, leave.messages);
+      found->second->ShowText(QString::fromStdString(leave.text));
+      state_.EditFlag = 0;
+    }
+    Calculate();
+  }
+  ShowMessages(ui_, refused);
+  if (!notTaken.empty()) {
+    std::string names;
+    for (const auto& name : notTaken) names += (names.empty() ? "" : ", ") + name;
+    ui_.ShowMessage("This screen does not take these entries of the plan: " + names + ".", "Open Plan");
+  }
+  planFile_ = file;
+  unknownPlanKeys_ = plan.unknownKeys;
+  savedPlan_ = CurrentPlan();
+  ShowCaption();
 }
 
 }  // namespace zephora

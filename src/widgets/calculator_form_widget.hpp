@@ -18,11 +18,13 @@
 #include "base/session_state.hpp"
 #include "base/ui_services.hpp"
 #include "calculator/calculator.hpp"
+#include "calculator/plan_file.hpp"
 #include "fields/entry_field_widget.hpp"
 #include "widgets/forms_qt.hpp"
 #include "widgets/grid_widget.hpp"
 #include "widgets/quick_help_widget.hpp"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -107,6 +109,28 @@ class CalculatorForm : public FullScreenForm {
   void ShowGraph();
   void ToPrinter();
   void ExitToMenu();
+  // The calculator's Exit without leaving: a plan opened from this screen
+  // replaces it with a fresh one.
+  void ReleaseCalculator() { calculator_.Release(state_); }
+
+  // Plans. Open Plan (Ctrl+O) asks about unsaved changes, then for the file,
+  // and has the host open it; Save Plan (Ctrl+S) saves to the plan's file
+  // (or asks for one), Save Plan As always asks. The grid's context menu
+  // offers the three too. True when the plan was saved.
+  void OpenPlan();
+  bool SavePlan();
+  bool SavePlanAs();
+  // A plan just opened on this freshly loaded screen: the mode it chooses
+  // on the screen, then each Calculate's fields typed by their rules and
+  // Calculate. A text a field does not take is reported with the field's
+  // name and the field keeps its default.
+  void FillFromPlan(const Plan& plan, const std::string& file);
+  // The plan the screen stands for: its options, and the fields as they
+  // stand (or as they were at each Calculate whose row the screen keeps).
+  Plan CurrentPlan() const;
+  const std::string& PlanFile() const { return planFile_; }
+  // Whether the inputs changed since the load, the last save or the plan was opened.
+  bool InputsChanged() const { return CurrentPlan() != savedPlan_; }
 
   EntryField& Field(const std::string& name) { return *fields_.at(name); }
   // The label above or around an entry field.
@@ -129,6 +153,11 @@ class CalculatorForm : public FullScreenForm {
   // with its label; a field it no longer declares is hidden with its label.
   void FollowFieldsOfMode();
 
+  // A mode a plan chooses on the screen once it stands (the withdrawal
+  // mode, the payment view); a screen with such a choice makes it as its
+  // option buttons do.
+  virtual void ChooseScreenMode(Int16 screenMode) { state_.ScreenMode = screenMode; }
+
   // The screen starts in its first field whenever it shows without a
   // control of its own holding the focus.
   void showEvent(QShowEvent* event) override;
@@ -143,6 +172,15 @@ class CalculatorForm : public FullScreenForm {
   void BuildFields(const std::vector<FormField>& fields);
   void BuildExtras(const std::vector<ExtraControl>& extras);
   void SetUpGrid();
+  void SetUpPlanActions();
+  // The entry field being typed into is left, as a click elsewhere would.
+  void LeaveFocusedField();
+  // Each plan field by its command-line name, with the text that types it again.
+  PlanEntries FieldEntries() const;
+  bool SavePlanTo(const std::string& file);
+  // Before the inputs are left behind: true to go on (saved, or not wanted).
+  bool SettleUnsavedChanges();
+  void ShowCaption();
 
   Calculator& calculator_;
   std::map<std::string, EntryField*> fields_;
@@ -158,6 +196,10 @@ class CalculatorForm : public FullScreenForm {
   QPushButton* graphButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;
   QPushButton* calcButton_ = nullptr;
+  std::string planFile_;
+  PlanEntries unknownPlanKeys_;    // kept from the plan opened, for its next save
+  std::vector<PlanEntries> runs_;  // each Calculate's fields, while the screen keeps their rows
+  Plan savedPlan_;
 };
 
 // The calculator a screen owns. Listed as the screen's first base, before

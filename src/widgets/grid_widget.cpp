@@ -657,6 +657,10 @@ QMenu* ResultGridWidget::CreateTableMenu(QWidget* parent) {
   menu->addAction(QStringLiteral("Copy Table"), this, [this] { CopyTable(); });
   QAction* save = menu->addAction(QStringLiteral("Save Table as CSV\u2026"), this, [this] { SaveTableAsCsv(); });
   save->setEnabled(ui_ != nullptr);
+  if (!screenActions_.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(screenActions_);
+  }
   return menu;
 }
 

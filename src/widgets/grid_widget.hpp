@@ -151,6 +151,8 @@ class ResultGridWidget : public QTableView {
   bool SaveTableAsCsv();
   // The context menu's entries, for the menu and for the tests.
   QMenu* CreateTableMenu(QWidget* parent);
+  // Entries of the screen's own, below a line after the table's.
+  void AddMenuActions(const QList<QAction*>& actions) { screenActions_ += actions; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -178,6 +180,7 @@ class ResultGridWidget : public QTableView {
   QWidget* corner_ = nullptr;
   UiServices* ui_ = nullptr;
   const SessionState* state_ = nullptr;
+  QList<QAction*> screenActions_;
 };
 
 }  // namespace zephora

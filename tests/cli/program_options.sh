@@ -27,9 +27,9 @@ while IFS='|' read -r option code line; do
   grep -qxF -- "$line" <<<"$out" || fail "zephora $option did not say '$line'; it said: $out"
 done <<TABLE
 --version|0|Zephora Win95 v$version
---help|0|Usage: zephora [--zoom PERCENT|fit] | --help | --version
--h|0|Usage: zephora [--zoom PERCENT|fit] | --help | --version
---help --version|0|Usage: zephora [--zoom PERCENT|fit] | --help | --version
+--help|0|Usage: zephora [--zoom PERCENT|fit] [PLAN.zpl] | --help | --version
+-h|0|Usage: zephora [--zoom PERCENT|fit] [PLAN.zpl] | --help | --version
+--help --version|0|Usage: zephora [--zoom PERCENT|fit] [PLAN.zpl] | --help | --version
 TABLE
 
 # Without one of these options the program does need its window system.

@@ -72,6 +72,7 @@ const Caption kMenuButtons[] = {
     {"CapReq", "Amount of Capital R&equired"},
     {"LoanPmt", "&Payment on a Loan"},
     {"Canadian", "&Mortgage"},
+    {"OpenPlan", "&Open a Plan\u2026"},
     {"Ratios", "&Zephora Menu"},
     {"CompCompare", "&Find Annual Compound Growth"},
     {"HowGetRich", "&How to Get Rich and Stay Rich"},
@@ -79,25 +80,26 @@ const Caption kMenuButtons[] = {
     {"About", "&About..."},
     {"PtrFnt", "Personalize &Settings"},
     {"Exit", "E&xit Program"},
+    {"RecentPlans", "Recen&t Plans"},
 };
 
-TEST_F(MainMenuTest, FourteenSameSizeButtonsInTwoColumnsWithTheirCaptionsInOrder) {
+TEST_F(MainMenuTest, SixteenSameSizeButtonsInTwoColumnsWithTheirCaptionsInOrder) {
   Start();
   EXPECT_EQ(menu().windowTitle(), "Zephora Win95");
   EXPECT_EQ(menu().objectName(), "MenuMain");
   auto buttons = menu().findChildren<QPushButton*>();
-  ASSERT_EQ(buttons.size(), 14);
+  ASSERT_EQ(buttons.size(), 16);
   std::sort(buttons.begin(), buttons.end(),
             [](QPushButton* a, QPushButton* b) { return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y()); });
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 16; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(buttons[i]->objectName(), kMenuButtons[i].name);
-    EXPECT_EQ(buttons[i]->text(), kMenuButtons[i].caption);
+    EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(kMenuButtons[i].caption));
     EXPECT_EQ(buttons[i]->size(), buttons[0]->size());
-    EXPECT_EQ(buttons[i]->x(), buttons[i < 7 ? 0 : 7]->x());  // two columns
-    EXPECT_EQ(buttons[i]->y(), buttons[i % 7]->y());          // seven rows, side by side
+    EXPECT_EQ(buttons[i]->x(), buttons[i < 8 ? 0 : 8]->x());  // two columns
+    EXPECT_EQ(buttons[i]->y(), buttons[i % 8]->y());          // eight rows, side by side
   }
-  EXPECT_LT(buttons[0]->x(), buttons[7]->x());
+  EXPECT_LT(buttons[0]->x(), buttons[8]->x());
   auto* title = menu().findChild<QLabel*>("Title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), "Zephora Win95");
@@ -106,11 +108,11 @@ TEST_F(MainMenuTest, FourteenSameSizeButtonsInTwoColumnsWithTheirCaptionsInOrder
 }
 
 // The style keeps one picture of a button face for each palette: the
-// fourteen buttons share one palette, in the colours their panel gives them.
+// sixteen buttons share one palette, in the colours their panel gives them.
 TEST_F(MainMenuTest, TheButtonsShareOnePaletteInTheirPanelsColours) {
   Start();
   const auto buttons = menu().findChildren<QPushButton*>();
-  ASSERT_EQ(buttons.size(), 14);
+  ASSERT_EQ(buttons.size(), 16);
   const QWidget* panel = buttons[0]->parentWidget();
   ASSERT_NE(panel, nullptr);
   for (QPushButton* button : buttons) {

@@ -43,6 +43,15 @@ class ScriptedUi : public UiServices {
     return AskYesNo(text, title);
   }
   const std::vector<Message>& questionsWithNoAsDefault() const { return questionsWithNoAsDefault_; }
+  YesNoCancel AskYesNoCancel(const std::string& text, const std::string& title) override {
+    questions_.push_back(Message{text, title});
+    if (yesNoCancelAnswers_.empty()) {
+      return YesNoCancel::No;
+    }
+    const YesNoCancel answer = yesNoCancelAnswers_.front();
+    yesNoCancelAnswers_.pop_front();
+    return answer;
+  }
   void Beep() override { ++beeps_; }
   void SetBusy(bool busy) override {
     busy_ = busy;
@@ -75,6 +84,7 @@ class ScriptedUi : public UiServices {
 
   // --- what the test queues ---
   void QueueYesNo(bool answer) { yesNoAnswers_.push_back(answer); }
+  void QueueYesNoCancel(YesNoCancel answer) { yesNoCancelAnswers_.push_back(answer); }
   void QueueFile(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
   void QueueReportHeader(std::string header) { headerAnswers_.push_back(std::move(header)); }
 
@@ -109,6 +119,7 @@ class ScriptedUi : public UiServices {
   std::vector<TextPages> printedJobs_;
   std::vector<PrintedImage> printedImages_;
   std::deque<bool> yesNoAnswers_;
+  std::deque<YesNoCancel> yesNoCancelAnswers_;
   std::deque<std::optional<std::string>> fileAnswers_;
   std::deque<std::string> headerAnswers_;
   int beeps_ = 0;

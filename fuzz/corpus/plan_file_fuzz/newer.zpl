@@ -1,0 +1,1 @@
+{"format":"zephora-plan","version":2,"calculator":"retire","inputs":{}}
