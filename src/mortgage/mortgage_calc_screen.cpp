@@ -155,6 +155,7 @@ MortgageCalcScreen::MortgageCalcScreen(SessionState& state, UiServices& ui, Scre
   OnButtonClick(&all, [this] { ChooseView(2); });
   OnButtonClick(&annual, [this] { ChooseView(1); });
   state_.EditFlag = 0;
+  TakeInputsAsUnchanged();  // with the lists and dialogs' choices the screen opens with
 }
 
 QComboBox* MortgageCalcScreen::ListOnlyBox(const char* name, const FieldSpec& spec, const TwipsPlace& place) {

@@ -167,6 +167,10 @@ class CalculatorForm : public FullScreenForm {
   virtual PlanEntries OwnPlanOptions() const { return {}; }
   virtual PlanEntries OwnPlanInputs() const { return {}; }
   virtual bool TakePlanEntry(const PlanEntry& /*entry*/, std::vector<Message>& /*refused*/) { return false; }
+  // The inputs as they stand count as unchanged: a screen with plan entries
+  // of its own calls it once its constructor has built them (the form's
+  // constructor cannot see them yet).
+  void TakeInputsAsUnchanged() { savedPlan_ = CurrentPlan(); }
 
   // The screen starts in its first field whenever it shows without a
   // control of its own holding the focus.

@@ -456,6 +456,27 @@ TEST_F(PlanScreensTest, LeavingChangedInputsAsksWhetherToSaveThem) {
   EXPECT_EQ(*PlanEntryText(ReadPlanFile(file).plan->runs.front(), "capital"), "50000");
 }
 
+// The mortgage's lists and dialogs count among its inputs: the screen as it
+// opens has nothing to save, a choice from a list has.
+TEST_F(PlanScreensTest, AMortgageListChoiceIsAChangedInput) {
+  Start();
+  OpenFromMenu("Canadian");
+  EXPECT_FALSE(Form().InputsChanged());
+  Press("E&xit to Menu");
+  ProcessDeletions();
+  EXPECT_TRUE(ui.questions().empty());
+  EXPECT_EQ(navigator->CurrentScreen(), nullptr);
+
+  OpenFromMenu("Canadian");
+  Pick("Comperiod", "       Annual");
+  EXPECT_TRUE(Form().InputsChanged());
+  ui.QueueYesNoCancel(YesNoCancel::No);
+  Press("E&xit to Menu");
+  ProcessDeletions();
+  ASSERT_EQ(ui.questions().size(), 1u);
+  EXPECT_EQ(ui.questions().back().text, "The inputs have changed. Save them as a plan?");
+}
+
 TEST_F(PlanScreensTest, CtrlOOpensAPlanOfAnotherCalculatorInItsMode) {
   WriteText("Loan.zpl", R"({"format": "zephora-plan", "version": 1, "calculator": "mortgage",
     "options": {"kind": "loan", "view": "all"}, "inputs": {"principal": "9000", "rate": "8", "term": "36"}})");
