@@ -10,6 +10,8 @@
 
 #include "mortgage/mortgage_defaults.hpp"
 #include "mortgage/mortgage_dialog.hpp"
+#include "mortgage/mortgage_plan.hpp"
+#include "mortgage/payment_dates.hpp"
 #include "widgets/buttons_qt.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/labels_qt.hpp"
@@ -153,6 +155,7 @@ MortgageCalcScreen::MortgageCalcScreen(SessionState& state, UiServices& ui, Scre
   OnButtonClick(&all, [this] { ChooseView(2); });
   OnButtonClick(&annual, [this] { ChooseView(1); });
   state_.EditFlag = 0;
+  TakeInputsAsUnchanged();  // with the lists and dialogs' choices the screen opens with
 }
 
 QComboBox* MortgageCalcScreen::ListOnlyBox(const char* name, const FieldSpec& spec, const TwipsPlace& place) {
@@ -224,17 +227,19 @@ void MortgageCalcScreen::ShowResultBoxes() {
   }
 }
 
+void MortgageCalcScreen::ShowDateView(bool dates) {
+  Control<QPushButton>("MDateNumber").setText(dates ? kViewNumbers : kViewDates);
+  state_.DateView = dates ? 1 : 0;
+}
+
 void MortgageCalcScreen::ToggleDateView() {
   ResetResults();
-  auto& button = Control<QPushButton>("MDateNumber");
-  if (button.text() == kViewDates) {
-    button.setText(kViewNumbers);
-    state_.DateView = 1;
+  if (state_.DateView == 0) {
+    ShowDateView(true);
     PaymentDateDialog dialog(this, state_, ui_);
     dialog.exec();
   } else {
-    button.setText(kViewDates);
-    state_.DateView = 0;
+    ShowDateView(false);
   }
   state_.EditFlag = 0;
 }
@@ -251,6 +256,84 @@ void MortgageCalcScreen::OpenDaysInYear() {
   dialog.exec();
   ResetResults();
   state_.EditFlag = 0;  // no field was typed into
+}
+
+PlanEntries MortgageCalcScreen::OwnPlanOptions() const {
+  PlanEntries options;
+  if (state_.DateView != 0) {
+    if (const auto date = FirstPaymentPlanText(state_)) {
+      options.push_back(PlanEntry{"first-payment", *date});
+    }
+  }
+  return options;
+}
+
+PlanEntries MortgageCalcScreen::OwnPlanInputs() const {
+  PlanEntries inputs{{"compounding", ListItemName(compounding_->currentText().toStdString())},
+                     {"frequency", ListItemName(frequency_->currentText().toStdString())},
+                     {"days", DayCountCaptionOf(state_)}};
+  if (std::string extra = AdditionalPaymentsPlanText(state_); !extra.empty()) {
+    inputs.push_back(PlanEntry{"extra", std::move(extra)});
+  }
+  return inputs;
+}
+
+bool MortgageCalcScreen::TakePlanEntry(const PlanEntry& entry, std::vector<Message>& refused) {
+  const auto refuse = [&] {
+    refused.push_back(Message{
+        "The plan's " + entry.name + " \"" + entry.text + "\" is not what the screen takes; it keeps what it held.",
+        "Open Plan"});
+    return true;
+  };
+  if (entry.name == "compounding" || entry.name == "frequency") {
+    // Picked from the list as a person picks it.
+    QComboBox* box = entry.name == "compounding" ? compounding_ : frequency_;
+    for (int i = 0; i < box->count(); ++i) {
+      if (ListItemName(box->itemText(i).toStdString()) == entry.text) {
+        box->setCurrentIndex(i);
+        PickFromList(box);
+        return true;
+      }
+    }
+    return refuse();
+  }
+  if (entry.name == "days") {
+    // One of the dialog's options, or none.
+    const auto choice = DayCountChoiceOf(entry.text);
+    if (!choice) return refuse();
+    SetDayCount(state_, *choice);
+    ResetResults();
+    state_.EditFlag = 0;
+    return true;
+  }
+  if (entry.name == "extra") {
+    // Each year and amount typed into the dialog, then OK.
+    ResetResults();
+    std::vector<RefusedItem> items;
+    const bool taken = TakeAdditionalPayments(state_, entry.text, items);
+    state_.EditFlag = 0;
+    if (!taken) return refuse();
+    for (const RefusedItem& item : items) {
+      refused.push_back(Message{
+          "The plan's additional payment \"" + item.item + "\" was not taken:" + item.message.text, "Open Plan"});
+    }
+    return true;
+  }
+  if (entry.name == "first-payment") {
+    // The payment dates shown, from the date as the dialog's field takes it.
+    if (!IsIsoDateShape(entry.text)) return refuse();
+    const std::string before = state_.TodayText;
+    const FieldLeave leave = LeaveFirstPaymentDateField(state_, entry.text);
+    if (!leave.messages.empty()) {
+      state_.TodayText = before;
+      return refuse();
+    }
+    ResetResults();
+    ShowDateView(true);
+    state_.EditFlag = 0;
+    return true;
+  }
+  return false;
 }
 
 void MortgageCalcScreen::ChooseView(Int16 screenMode) {

@@ -37,11 +37,17 @@ class MortgageCalcScreen : private CalculatorOwner<MortgageCalculator>, public C
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ChooseScreenMode(Int16 screenMode) override { ChooseView(screenMode); }
+  // The lists, the days in the year, the additional payments and the first
+  // payment's date, by the command line's names.
+  PlanEntries OwnPlanOptions() const override;
+  PlanEntries OwnPlanInputs() const override;
+  bool TakePlanEntry(const PlanEntry& entry, std::vector<Message>& refused) override;
 
  private:
   QComboBox* ListOnlyBox(const char* name, const FieldSpec& spec, const TwipsPlace& place);
   void PickFromList(QComboBox* box);
   void ShowResultBoxes();
+  void ShowDateView(bool dates);
 
   QComboBox* compounding_ = nullptr;
   QComboBox* frequency_ = nullptr;

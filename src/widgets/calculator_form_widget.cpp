@@ -421,6 +421,9 @@ PlanEntries CalculatorForm::FieldEntries() const {
     }
     entries.push_back(PlanEntry{spec.argument, text});
   }
+  for (PlanEntry& entry : OwnPlanInputs()) {
+    entries.push_back(std::move(entry));
+  }
   return entries;
 }
 
@@ -429,6 +432,9 @@ Plan CalculatorForm::CurrentPlan() const {
             PlanOptionsOf(calculator_.Screen(), state_),
             {},
             unknownPlanKeys_};
+  for (PlanEntry& option : OwnPlanOptions()) {
+    plan.options.push_back(std::move(option));
+  }
   if (KeepsEachCalculate(calculator_.Screen(), state_) && !runs_.empty()) {
     plan.runs = runs_;
   } else {
@@ -511,17 +517,10 @@ void CalculatorForm::FillFromPlan(const Plan& plan, const std::string& file) {
   if (const auto screenMode = ScreenModeChosenOnScreen(plan)) {
     ChooseScreenMode(*screenMode);
   }
-  // The mortgage's lists and dialogs, which the command line keeps in its
-  // plans and the screen does not yet take from one: said, never passed over
-  // in silence. Names of another version are passed over.
-  static constexpr std::string_view kChoicesNotTaken[] = {"compounding", "frequency", "days", "extra", "first-payment"};
-  const auto notTakenHere = [](const std::string& name) {
-    return std::find(std::begin(kChoicesNotTaken), std::end(kChoicesNotTaken), name) != std::end(kChoicesNotTaken);
-  };
+  // The screen's own options; names of another version are passed over.
   std::vector<Message> refused;
-  std::vector<std::string> notTaken;
   for (const PlanEntry& option : plan.options) {
-    if (notTakenHere(option.name)) notTaken.push_back(option.name);
+    TakePlanEntry(option, refused);
   }
   for (const PlanEntries& run : plan.runs) {
     const std::vector<FieldSpec> specs = calculator_.Fields(state_);
@@ -530,9 +529,7 @@ void CalculatorForm::FillFromPlan(const Plan& plan, const std::string& file) {
       const FieldSpec* spec = FieldByArgument(specs, entry.name);
       const auto found = spec == nullptr ? fields_.end() : fields_.find(spec->name);
       if (found == fields_.end()) {
-        if (notTakenHere(entry.name) && std::find(notTaken.begin(), notTaken.end(), entry.name) == notTaken.end()) {
-          notTaken.push_back(entry.name);
-        }
+        TakePlanEntry(entry, refused);  // the screen's own lists and dialogs
         continue;
       }
       // A field that already holds the text is left as it shows, as a person would leave it.
@@ -555,11 +552,6 @@ void CalculatorForm::FillFromPlan(const Plan& plan, const std::string& file) {
     Calculate();
   }
   ShowMessages(ui_, refused);
-  if (!notTaken.empty()) {
-    std::string names;
-    for (const auto& name : notTaken) names += (names.empty() ? "" : ", ") + name;
-    ui_.ShowMessage("This screen does not take these entries of the plan: " + names + ".", "Open Plan");
-  }
   planFile_ = file;
   unknownPlanKeys_ = plan.unknownKeys;
   savedPlan_ = CurrentPlan();

@@ -158,6 +158,20 @@ class CalculatorForm : public FullScreenForm {
   // option buttons do.
   virtual void ChooseScreenMode(Int16 screenMode) { state_.ScreenMode = screenMode; }
 
+  // A screen's plan entries beyond its entry fields (lists that take no
+  // typing, its dialogs): the options it adds to the plan's, the inputs it
+  // adds after the fields', and taking one such entry of a plan being opened
+  // by the rules of its list or dialog. TakePlanEntry is false for a name the
+  // screen does not know; a value its rules refuse adds a message naming it
+  // and leaves the choice as it was.
+  virtual PlanEntries OwnPlanOptions() const { return {}; }
+  virtual PlanEntries OwnPlanInputs() const { return {}; }
+  virtual bool TakePlanEntry(const PlanEntry& /*entry*/, std::vector<Message>& /*refused*/) { return false; }
+  // The inputs as they stand count as unchanged: a screen with plan entries
+  // of its own calls it once its constructor has built them (the form's
+  // constructor cannot see them yet).
+  void TakeInputsAsUnchanged() { savedPlan_ = CurrentPlan(); }
+
   // The screen starts in its first field whenever it shows without a
   // control of its own holding the focus.
   void showEvent(QShowEvent* event) override;

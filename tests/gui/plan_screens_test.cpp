@@ -3,12 +3,16 @@
 // calculator in every mode; leaving changed inputs asks whether to save;
 // a plan that cannot be opened changes nothing.
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,8 +20,10 @@
 #include <vector>
 
 #include "app/navigator_qt.hpp"
+#include "base/dates.hpp"
 #include "calculator/plan_file.hpp"
 #include "gui/gui_fixtures.hpp"
+#include "mortgage/mortgage_dialog.hpp"
 #include "widgets/calculator_form_widget.hpp"
 
 namespace zephora {
@@ -29,15 +35,17 @@ using testing::ProcessDeletions;
 // What a person sees of a calculator screen.
 struct Picture {
   std::string title;
-  std::vector<std::string> fields;  // every entry box's text, visible ones only
-  std::vector<bool> options;        // every option button's state
-  std::vector<std::string> grid;    // the grid's rows, cells joined by tabs
+  std::vector<std::string> fields;   // every entry box's text, visible ones only
+  std::vector<bool> options;         // every option button's state
+  std::vector<std::string> choices;  // every list's choice and button's caption, visible ones only
+  std::vector<std::string> grid;     // the grid's rows, cells joined by tabs
   friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 void PrintTo(const Picture& picture, std::ostream* out) {
   *out << picture.title << " |";
   for (const auto& field : picture.fields) *out << " [" << field << "]";
+  for (const auto& choice : picture.choices) *out << " <" << choice << ">";
   for (std::size_t r = 0; r < picture.grid.size() && r < 4; ++r) *out << "\n  " << picture.grid[r];
 }
 
@@ -94,12 +102,18 @@ class PlanScreensTest : public InTemporaryDirectory {
   }
   Picture Take() {
     CalculatorForm& form = Form();
-    Picture picture{form.windowTitle().toStdString(), {}, {}, {}};
+    Picture picture{form.windowTitle().toStdString(), {}, {}, {}, {}};
     for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
       if (box->isVisible()) picture.fields.push_back(box->text().toStdString());
     }
     for (QRadioButton* option : form.findChildren<QRadioButton*>()) {
       picture.options.push_back(option->isChecked());
+    }
+    for (QComboBox* list : form.findChildren<QComboBox*>()) {
+      if (list->isVisible()) picture.choices.push_back(list->currentText().toStdString());
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+      if (button->isVisible()) picture.choices.push_back(button->text().toStdString());
     }
     for (int r = 0; r < form.Grid().Rows(); ++r) {
       std::string row;
@@ -107,6 +121,70 @@ class PlanScreensTest : public InTemporaryDirectory {
       picture.grid.push_back(row);
     }
     return picture;
+  }
+  // Picks a list's item as a mouse does.
+  void Pick(const char* list, const char* item) {
+    auto* box = Form().findChild<QComboBox*>(list);
+    ASSERT_NE(box, nullptr) << list;
+    const int index = box->findText(QString::fromLatin1(item));
+    ASSERT_GE(index, 0) << item;
+    box->setFocus(Qt::MouseFocusReason);  // the field typed into is left
+    QApplication::processEvents();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  // The modal dialog of type T, acted on once it shows and has the keyboard.
+  template <typename T>
+  static void WithDialog(std::function<void(T&)> act) {
+    testing::WhenModalShows<T>([act](T& dialog) {
+      dialog.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      act(dialog);
+    });
+  }
+  static void TypeInto(QWidget& dialog, const char* box, const char* keys) {
+    auto* edit = dialog.findChild<QLineEdit*>(box);
+    edit->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // leaving the field checks it
+    QApplication::processEvents();
+  }
+  // A mortgage of 120,000.00 at 6 % over 10 years, compounded semiannually,
+  // paid every two weeks with 364 days in the year, 1,000.00 more in year 2
+  // and 2,500.50 in year 5, every payment shown by its date from 31 January 2027.
+  void GiveMortgageChoices() {
+    SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
+    Type("InPrincipal", "120000");
+    Type("InRate", "6");
+    Type("InTerm", "10");
+    Pick("Comperiod", "   Semiannual");
+    Pick("FreqPmt", "      2 Weeks");
+    WithDialog<DaysInYearDialog>([](DaysInYearDialog& d) {
+      QTest::mouseClick(d.findChild<QRadioButton*>("IRFactor2"), Qt::LeftButton);  // 364
+      d.Exit();
+    });
+    Press("&Days in year");
+    WithDialog<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog& d) {
+      TypeInto(d, "InYear", "2");
+      QTest::keyClicks(QApplication::focusWidget(), "1000");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      TypeInto(d, "InYear", "5");
+      QTest::keyClicks(QApplication::focusWidget(), "2500.50");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      d.Ok();
+    });
+    Press("&Additional payment");
+    Choose("Option1");  // every payment
+    WithDialog<PaymentDateDialog>([](PaymentDateDialog& d) {
+      TypeInto(d, "InDate", "1/31/2027");
+      d.Ok();
+    });
+    Press("&View payment date");
+    // The screen has the keyboard again once its dialogs closed.
+    navigator->CurrentScreen()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(navigator->CurrentScreen()));
+    Press("&Calculate");
   }
   std::string Absolute(const char* name) { return (std::filesystem::current_path() / name).string(); }
   void WriteText(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
@@ -177,6 +255,7 @@ TEST_F(PlanScreensTest, EveryCalculatorAndModeReopensAsItWasSaved) {
          t.Type("InRate", "5.875");
          t.Press("&Calculate");
        }},
+      {"Canadian", [](T& t) { t.GiveMortgageChoices(); }},
       {"LoanPmt",
        [](T& t) {
          t.Type("InTerm", "18");
@@ -230,6 +309,110 @@ TEST_F(PlanScreensTest, EveryCalculatorAndModeReopensAsItWasSaved) {
   EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
 }
 
+// The mortgage's lists and dialogs go into the plan by the command line's
+// names and come back from it; the command line runs the plan the screen saved
+// to the same grid and figures.
+TEST_F(PlanScreensTest, AMortgagePlanKeepsItsListsAndDialogsForTheScreenAndTheCommandLine) {
+  Start();
+  OpenFromMenu("Canadian");
+  GiveMortgageChoices();
+  const std::string file = Absolute("House.zpl");
+  ui.QueueFile(file);
+  CtrlS();
+  const PlanReading saved = ReadPlanFile(file);
+  ASSERT_TRUE(saved.plan) << saved.problem;
+  EXPECT_EQ(saved.plan->options, (PlanEntries{{"kind", "mortgage"}, {"view", "all"}, {"first-payment", "2027-01-31"}}));
+  EXPECT_EQ(saved.plan->runs.front(), (PlanEntries{{"principal", "120000"},
+                                                   {"rate", "6"},
+                                                   {"term", "10"},
+                                                   {"compounding", "Semiannual"},
+                                                   {"frequency", "2Weeks"},
+                                                   {"days", "364"},
+                                                   {"extra", "2:1000,5:2500.5"}}));
+  Press("E&xit to Menu");
+  ProcessDeletions();
+  state.TodayText = "6/1/2026";  // another day: the plan brings its own first payment
+
+  navigator->OpenPlan(file);
+  ProcessDeletions();
+  ASSERT_NE(navigator->CurrentScreen(), nullptr);
+  EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().text;
+  EXPECT_EQ(Form().findChild<QComboBox*>("Comperiod")->currentText(), "   Semiannual");
+  EXPECT_EQ(Form().findChild<QComboBox*>("FreqPmt")->currentText(), "      2 Weeks");
+  EXPECT_EQ(Form().Control<QPushButton>("MDateNumber").text(), "&View payment No.");
+  EXPECT_EQ(state.DayCountChoice, 2);
+  EXPECT_EQ(state.AdditionalPaymentCount, 2);
+  // Worked out apart from the program: a = 1 + 0.06 / 2; the two-week rate
+  // i = a^(2/26) - 1 = 0.00227634 (8 decimals); the monthly payment over 120
+  // months at a^(2/12) - 1 with V = a^-20, times 12/26, is 612.83625 a payment.
+  // Payment 1: interest 120000 i = 273.16, principal 339.68. Payment 27, the
+  // first of year 2, two weeks short of a year on, carries the 1,000.00 more;
+  // payment 105, the first of year 5, the 2,500.50 more.
+  const auto cell = [this](int row, int column) { return Form().Grid().Text(row, column).trimmed().toStdString(); };
+  EXPECT_EQ(Form().findChild<QLabel*>("PeriodicR")->text().toStdString(), "0.00227634");
+  EXPECT_EQ(cell(1, 0), "1/31/2027");
+  EXPECT_EQ(cell(1, 1), "273.16");
+  EXPECT_EQ(cell(1, 2), "339.68");
+  EXPECT_EQ(cell(1, 3), "119,660.32");
+  EXPECT_EQ(cell(27, 0), "1/30/2028");
+  EXPECT_EQ(cell(27, 1), "252.47");
+  EXPECT_EQ(cell(27, 2), "1,360.36");
+  EXPECT_EQ(cell(27, 3), "109,552.14");
+  EXPECT_EQ(cell(105, 0), "1/26/2031");
+  EXPECT_EQ(cell(105, 2), "2,933.50");
+  EXPECT_EQ(cell(105, 3), "76,067.74");
+
+  const char* cli = std::getenv("ZEPHORA_CLI");
+  if (cli == nullptr) {
+    GTEST_SKIP() << "ZEPHORA_CLI names the command line to run the plan with";
+  }
+  QProcess run;
+  run.start(QString::fromLocal8Bit(cli), {"plan", QString::fromStdString(file)});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  std::string shown;
+  for (int r = 1; r < Form().Grid().Rows(); ++r) {
+    std::string row;
+    for (int c = 0; c < Form().Grid().Columns(); ++c) {
+      row += (c > 0 ? "\t" : "") + Form().Grid().Text(r, c).toStdString();
+    }
+    shown += row + "\n";
+  }
+  while (shown.ends_with("\t\t\t\t\t\n")) shown.erase(shown.size() - 6);  // the empty rows below the table
+  shown += "\n";
+  for (const char* box : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI", "AllPayments", "TotSavd"}) {
+    shown += std::string(box) + "\t" + Form().findChild<QLabel*>(box)->text().toStdString() + "\n";
+  }
+  EXPECT_EQ(run.readAllStandardOutput().toStdString(), shown);
+}
+
+TEST_F(PlanScreensTest, AMortgagePlanValueTheScreenRefusesIsNamedAndLeftAtItsDefault) {
+  WriteText("Odd.zpl", R"({"format": "zephora-plan", "version": 1, "calculator": "mortgage",
+    "options": {"first-payment": "2027-02-30"},
+    "inputs": {"principal": "100000", "term": "10", "compounding": "Daily", "frequency": "1Week", "days": "366",
+               "extra": "3:500,40:900"}})");
+  Start();
+  navigator->OpenPlan(Absolute("Odd.zpl"));
+  ProcessDeletions();
+  ASSERT_NE(navigator->CurrentScreen(), nullptr);
+  std::vector<std::string> messages;
+  for (const auto& message : ui.messages()) messages.push_back(message.text);
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "The plan's first-payment \"2027-02-30\" is not what the screen takes; it keeps what it held.",
+                "The plan's compounding \"Daily\" is not what the screen takes; it keeps what it held.",
+                "The plan's days \"366\" is not what the screen takes; it keeps what it held.",
+                "The plan's additional payment \"40:900\" was not taken: Year number does not exist.",
+            }));
+  EXPECT_EQ(Form().findChild<QComboBox*>("Comperiod")->currentText(), "      Monthly");
+  EXPECT_EQ(Form().findChild<QComboBox*>("FreqPmt")->currentText(), "      1 Week");
+  EXPECT_EQ(Form().Control<QPushButton>("MDateNumber").text(), "&View payment date");
+  EXPECT_EQ(state.DateView, 0);
+  EXPECT_EQ(state.DayCountChoice, 1);  // 365
+  EXPECT_EQ(state.AdditionalPaymentCount, 1);
+  EXPECT_EQ(state.AdditionalPayments(2, 3), Currency(500));
+}
+
 TEST_F(PlanScreensTest, LeavingChangedInputsAsksWhetherToSaveThem) {
   Start();
   OpenFromMenu("CapReq");
@@ -271,6 +454,27 @@ TEST_F(PlanScreensTest, LeavingChangedInputsAsksWhetherToSaveThem) {
   EXPECT_EQ(ui.questions().back().text, "The plan Capital has changed. Save the changes?");
   EXPECT_EQ(navigator->CurrentScreen(), nullptr) << "No leaves without saving";
   EXPECT_EQ(*PlanEntryText(ReadPlanFile(file).plan->runs.front(), "capital"), "50000");
+}
+
+// The mortgage's lists and dialogs count among its inputs: the screen as it
+// opens has nothing to save, a choice from a list has.
+TEST_F(PlanScreensTest, AMortgageListChoiceIsAChangedInput) {
+  Start();
+  OpenFromMenu("Canadian");
+  EXPECT_FALSE(Form().InputsChanged());
+  Press("E&xit to Menu");
+  ProcessDeletions();
+  EXPECT_TRUE(ui.questions().empty());
+  EXPECT_EQ(navigator->CurrentScreen(), nullptr);
+
+  OpenFromMenu("Canadian");
+  Pick("Comperiod", "       Annual");
+  EXPECT_TRUE(Form().InputsChanged());
+  ui.QueueYesNoCancel(YesNoCancel::No);
+  Press("E&xit to Menu");
+  ProcessDeletions();
+  ASSERT_EQ(ui.questions().size(), 1u);
+  EXPECT_EQ(ui.questions().back().text, "The inputs have changed. Save them as a plan?");
 }
 
 TEST_F(PlanScreensTest, CtrlOOpensAPlanOfAnotherCalculatorInItsMode) {
