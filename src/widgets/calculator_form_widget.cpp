@@ -435,10 +435,14 @@ Plan CalculatorForm::CurrentPlan() const {
   for (PlanEntry& option : OwnPlanOptions()) {
     plan.options.push_back(std::move(option));
   }
+  plan.options.insert(plan.options.end(), unknownPlanOptions_.begin(), unknownPlanOptions_.end());
   if (KeepsEachCalculate(calculator_.Screen(), state_) && !runs_.empty()) {
     plan.runs = runs_;
   } else {
     plan.runs.push_back(FieldEntries());
+  }
+  for (std::size_t i = 0; i < plan.runs.size() && i < unknownPlanInputs_.size(); ++i) {
+    plan.runs[i].insert(plan.runs[i].end(), unknownPlanInputs_[i].begin(), unknownPlanInputs_[i].end());
   }
   return plan;
 }
@@ -517,19 +521,29 @@ void CalculatorForm::FillFromPlan(const Plan& plan, const std::string& file) {
   if (const auto screenMode = ScreenModeChosenOnScreen(plan)) {
     ChooseScreenMode(*screenMode);
   }
-  // The screen's own options; names of another version are passed over.
+  // The screen's own options; names of another version are passed over, and
+  // kept for the plan's next save.
   std::vector<Message> refused;
+  PlanEntries unknownOptions;
+  std::vector<PlanEntries> unknownInputs;
+  const PlanEntries generalOptions = PlanOptionsOf(calculator_.Screen(), state_);
   for (const PlanEntry& option : plan.options) {
-    TakePlanEntry(option, refused);
+    if (!TakePlanEntry(option, refused) && PlanEntryText(generalOptions, option.name) == nullptr) {
+      unknownOptions.push_back(option);
+    }
   }
   for (const PlanEntries& run : plan.runs) {
     const std::vector<FieldSpec> specs = calculator_.Fields(state_);
     const PlanEntries holding = FieldEntries();
+    PlanEntries& unknown = unknownInputs.emplace_back();
     for (const PlanEntry& entry : run) {
       const FieldSpec* spec = FieldByArgument(specs, entry.name);
       const auto found = spec == nullptr ? fields_.end() : fields_.find(spec->name);
       if (found == fields_.end()) {
-        TakePlanEntry(entry, refused);  // the screen's own lists and dialogs
+        // The screen's own lists and dialogs; a name it does not know is kept.
+        if (!TakePlanEntry(entry, refused) && spec == nullptr) {
+          unknown.push_back(entry);
+        }
         continue;
       }
       // A field that already holds the text is left as it shows, as a person would leave it.
@@ -554,6 +568,8 @@ void CalculatorForm::FillFromPlan(const Plan& plan, const std::string& file) {
   ShowMessages(ui_, refused);
   planFile_ = file;
   unknownPlanKeys_ = plan.unknownKeys;
+  unknownPlanOptions_ = std::move(unknownOptions);
+  unknownPlanInputs_ = std::move(unknownInputs);
   savedPlan_ = CurrentPlan();
   ShowCaption();
 }

@@ -211,7 +211,11 @@ class CalculatorForm : public FullScreenForm {
   QPushButton* helpButton_ = nullptr;
   QPushButton* calcButton_ = nullptr;
   std::string planFile_;
-  PlanEntries unknownPlanKeys_;    // kept from the plan opened, for its next save
+  PlanEntries unknownPlanKeys_;  // kept from the plan opened, for its next save
+  // Options and fields of the plan opened that this screen does not know
+  // (each Calculate's own), written back as they were at its next save.
+  PlanEntries unknownPlanOptions_;
+  std::vector<PlanEntries> unknownPlanInputs_;
   std::vector<PlanEntries> runs_;  // each Calculate's fields, while the screen keeps their rows
   Plan savedPlan_;
 };

@@ -535,7 +535,7 @@ TEST_F(PlanScreensTest, APlanThatCannotBeOpenedChangesNothing) {
 
 TEST_F(PlanScreensTest, ARefusedTextIsNamedAndUnknownKeysSurviveTheNextSave) {
   WriteText("Odd.zpl", R"({"format": "zephora-plan", "version": 1, "calculator": "capital", "note": ["kept", 1],
-    "inputs": {"capital": "80000", "rate": "6,5", "colour": "blue"}})");
+    "options": {"shade": "dark"}, "inputs": {"capital": "80000", "rate": "6,5", "colour": "blue"}})");
   Start();
   navigator->OpenPlan(Absolute("Odd.zpl"));
   ASSERT_EQ(ui.messages().size(), 1u);
@@ -549,6 +549,13 @@ TEST_F(PlanScreensTest, ARefusedTextIsNamedAndUnknownKeysSurviveTheNextSave) {
   ASSERT_TRUE(saved.plan) << saved.problem;
   EXPECT_EQ(saved.plan->unknownKeys, (PlanEntries{{"note", R"(["kept",1])"}}));
   EXPECT_EQ(*PlanEntryText(saved.plan->runs.front(), "capital"), "90000");
+  // A field or an option of another version is written back as it was.
+  const std::string* colour = PlanEntryText(saved.plan->runs.front(), "colour");
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(*colour, "blue");
+  const std::string* shade = PlanEntryText(saved.plan->options, "shade");
+  ASSERT_NE(shade, nullptr);
+  EXPECT_EQ(*shade, "dark");
 }
 
 TEST_F(PlanScreensTest, TheMainMenuOpensAPlanAndListsTheRecentOnes) {
