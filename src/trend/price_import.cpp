@@ -789,17 +789,26 @@ PriceMergeOutcome PlanPriceMerge(const SessionState& state, const PriceFileReadi
   plan.fileWeeks = static_cast<int>(reading.weeks.size());
   plan.priceRows = reading.priceRows;
   plan.skippedRows = reading.skippedRows;
-  std::vector<MergedRecord> records;
+  // The database's records by their dates, and the weeks they hold.
+  struct Held {
+    Date when;
+    int row;
+  };
+  std::vector<Held> held;
   std::vector<std::int32_t> heldWeeks;
   if (merge == PriceMerge::AddMissingWeeks) {
-    records.reserve(static_cast<std::size_t>(state.RecordCount) + reading.weeks.size());
+    held.reserve(static_cast<std::size_t>(std::max<int>(state.RecordCount, 0)));
+    heldWeeks.reserve(held.capacity());
     for (int r = 1; r <= state.RecordCount; ++r) {
       std::optional<Date> date;
       try {
         // A date value reads back as itself; a typed text is read as every operation reads it.
         const Cell& cell = state.WorkTable(1, r);
-        const bool usualDate = std::holds_alternative<Date>(cell) && CivilFromDate(std::get<Date>(cell)).year >= 100 &&
-                               CivilFromDate(std::get<Date>(cell)).year <= 9999;
+        bool usualDate = false;
+        if (const Date* value = std::get_if<Date>(&cell)) {
+          const int year = CivilFromDate(*value).year;
+          usualDate = year >= 100 && year <= 9999;
+        }
         date = usualDate ? std::optional<Date>(std::get<Date>(cell)) : RecordDate(state, r);
       } catch (const IndexError&) {
       }
@@ -810,26 +819,50 @@ PriceMergeOutcome PlanPriceMerge(const SessionState& state, const PriceFileReadi
                                   "Import"};
         return outcome;
       }
-      records.push_back(MergedRecord{state.WorkTable(1, r), state.WorkTable(2, r), *date});
+      held.push_back(Held{*date, r});
       heldWeeks.push_back(WeekOf(*date));
     }
     std::sort(heldWeeks.begin(), heldWeeks.end());
   }
+  // The file's weeks the database does not hold, oldest first as the file gives them.
+  std::vector<const PriceWeek*> added;
+  added.reserve(reading.weeks.size());
+  auto heldWeek = heldWeeks.begin();
   for (const PriceWeek& week : reading.weeks) {
-    if (std::binary_search(heldWeeks.begin(), heldWeeks.end(), WeekOf(week.date))) {
+    const std::int32_t number = WeekOf(week.date);
+    while (heldWeek != heldWeeks.end() && *heldWeek < number) ++heldWeek;
+    if (heldWeek != heldWeeks.end() && *heldWeek == number) {
       ++plan.heldWeeks;
-      continue;
+    } else {
+      added.push_back(&week);
     }
-    records.push_back(MergedRecord{Cell{std::in_place_type<Date>, week.date},
-                                   Cell{std::in_place_type<Double>, week.value}, week.date});
   }
   // Latest first, as the sort leaves them; the records the database held come
-  // before imported ones of the same date.
-  std::stable_sort(records.begin(), records.end(),
-                   [](const MergedRecord& a, const MergedRecord& b) { return a.when > b.when; });
-  if (records.size() > static_cast<std::size_t>(kTrendRecordCapacity)) {
-    plan.leftOut = static_cast<int>(records.size()) - kTrendRecordCapacity;
-    records.resize(static_cast<std::size_t>(kTrendRecordCapacity));
+  // before imported ones of the same date, and keep their order among
+  // themselves. Both lists are in order already, so they are merged, and
+  // only as far as the capacity.
+  const auto latestFirst = [](const Held& a, const Held& b) { return a.when > b.when; };
+  if (!std::is_sorted(held.begin(), held.end(), latestFirst)) {
+    std::stable_sort(held.begin(), held.end(), latestFirst);
+  }
+  const std::size_t total = held.size() + added.size();
+  const std::size_t kept = std::min<std::size_t>(total, kTrendRecordCapacity);
+  plan.leftOut = static_cast<int>(total - kept);
+  std::vector<MergedRecord> records;
+  records.reserve(kept);
+  auto nextHeld = held.begin();
+  auto nextAdded = added.rbegin();
+  while (records.size() < kept) {
+    if (nextAdded == added.rend() || (nextHeld != held.end() && !(nextHeld->when < (*nextAdded)->date))) {
+      records.push_back(
+          MergedRecord{state.WorkTable(1, nextHeld->row), state.WorkTable(2, nextHeld->row), nextHeld->when});
+      ++nextHeld;
+    } else {
+      const PriceWeek& week = **nextAdded;
+      records.push_back(MergedRecord{Cell{std::in_place_type<Date>, week.date},
+                                     Cell{std::in_place_type<Double>, week.value}, week.date});
+      ++nextAdded;
+    }
   }
   plan.records = std::move(records);
   outcome.plan = std::move(plan);
