@@ -137,6 +137,14 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// TrimBlanks, with a field that starts and ends in a visible ASCII character
+// (the usual case) passed straight through.
+inline std::string_view TrimmedField(std::string_view text) {
+  const auto visible = [](char ch) { return ch > ' ' && ch < '\x7F'; };
+  if (!text.empty() && visible(text.front()) && visible(text.back())) return text;
+  return TrimBlanks(text);
+}
+
 bool IsBlankRecord(const std::vector<std::string_view>& fields) {
   return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return TrimBlanks(f).empty(); });
 }
@@ -436,6 +444,39 @@ struct DatedPrice {
   double value;
 };
 
+// A figure of digits and marks alone, the usual case, read as
+// ReadPriceValue reads it; false for any other text, which is left to it.
+inline bool ReadBareFigure(std::string_view text, bool decimalComma, double& value) {
+  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return false;
+  const char decimalMark = decimalComma ? ',' : '.';
+  const char groupMark = decimalComma ? '.' : ',';
+  std::int64_t whole = 0;
+  int wholeDigits = 0;
+  std::int64_t cents = 0;
+  int fractionDigits = 0;
+  bool afterMark = false;
+  for (const char ch : text) {
+    if (IsDigit(ch)) {
+      if (!afterMark) {
+        if (whole != 0 || ch != '0') {
+          if (++wholeDigits > 13) return false;
+          whole = whole * 10 + (ch - '0');
+        }
+      } else if (fractionDigits < 2) {
+        cents = cents * 10 + (ch - '0');
+        ++fractionDigits;
+      }
+    } else if (ch == decimalMark && !afterMark) {
+      afterMark = true;
+    } else if (ch != groupMark) {
+      return false;
+    }
+  }
+  for (; fractionDigits < 2; ++fractionDigits) cents *= 10;
+  value = static_cast<double>(whole * 100 + cents) / 100.0;
+  return true;
+}
+
 // The rows' dates. The usual yyyy-mm-dd is worked out from its month's
 // first day, which the rows of one month share; any other form is read as
 // ReadPriceDate reads it.
@@ -443,13 +484,16 @@ class RowDates {
  public:
   explicit RowDates(PriceDateOrder order) : order_(order) {}
 
-  std::optional<Date> Read(std::string_view text) {
+  // False when the text is not a date. (The date is not returned as an
+  // optional: written and read back in pieces through memory, that stalled
+  // the processor on every row.)
+  bool Read(std::string_view text, Date& date) {
     if (text.size() < 10 || text[4] != '-' || text[7] != '-' ||
         (text.size() > 10 && text[10] != ' ' && text[10] != 'T' && text[10] != 't' && text[10] != '\t')) {
-      return ReadPriceDate(text, order_);
+      return Other(text, date);
     }
     for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-      if (!IsDigit(text[at])) return ReadPriceDate(text, order_);
+      if (!IsDigit(text[at])) return Other(text, date);
     }
     const auto digit = [&text](std::size_t at) { return text[at] - '0'; };
     const int year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
@@ -457,7 +501,7 @@ class RowDates {
     const int day = digit(8) * 10 + digit(9);
     if (year != year_ || month != month_) {
       const std::optional<Date> first = DateFromCivil(year, month, 1);
-      if (!first) return std::nullopt;  // no such year or month
+      if (!first) return false;  // no such year or month
       year_ = year;
       month_ = month;
       first_ = *first;
@@ -465,11 +509,18 @@ class RowDates {
       const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
       days_ = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
     }
-    if (day < 1 || day > days_) return std::nullopt;
-    return Date{first_.serial + day - 1};
+    if (day < 1 || day > days_) return false;
+    date = Date{first_.serial + day - 1};
+    return true;
   }
 
  private:
+  bool Other(std::string_view text, Date& date) const {
+    const std::optional<Date> read = ReadPriceDate(text, order_);
+    if (read) date = *read;
+    return read.has_value();
+  }
+
   PriceDateOrder order_;
   int year_ = 0;
   int month_ = 0;
@@ -688,9 +739,10 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
   WeekCloses closes;
   RowDates dates(choices.dateOrder);
   const auto keep = [&](Date date, std::string_view priceText) {
-    const auto value = ReadPriceValue(priceText, decimalComma);
-    if (value && *value > 0) {
-      closes.Add(date, *value);
+    double value = 0;
+    if (!ReadBareFigure(priceText, decimalComma, value)) value = ReadPriceValue(priceText, decimalComma).value_or(0);
+    if (value > 0) {
+      closes.Add(date, value);
     } else {
       ++reading.skippedRows;
     }
@@ -702,9 +754,9 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
     std::string_view priceText;
     std::size_t next = 0;
     if (ReadPlainLine(text, pos, reading.separator, dateAt, priceAt, dateText, priceText, next) &&
-        !(dateText = TrimBlanks(dateText)).empty()) {
+        !(dateText = TrimmedField(dateText)).empty()) {
       pos = next;
-      priceText = TrimBlanks(priceText);
+      priceText = TrimmedField(priceText);
     } else {
       // A quoted field, or a line that may be blank: the record reader decides.
       records.SkipTo(pos);
@@ -719,13 +771,13 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
       reading.firstRows.emplace_back(std::string(dateText), std::string(priceText));
     }
     if (commaMayBeDecimal && !decimalComma) decimalComma = HasDecimalComma(priceText);
-    const auto date = dates.Read(dateText);
-    if (!date) {
+    Date date;
+    if (!dates.Read(dateText, date)) {
       ++reading.skippedRows;
     } else if (!commaMayBeDecimal) {
-      keep(*date, priceText);
+      keep(date, priceText);
     } else {
-      dated.push_back(DatedRow{*date, priceText});
+      dated.push_back(DatedRow{date, priceText});
     }
   }
   reading.decimalComma = decimalComma;
