@@ -65,6 +65,40 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+// What one pass over a file's bytes finds: whether any is zero (a binary
+// or UTF-16 file) and whether all are ASCII (then the text is valid UTF-8
+// without a closer look). Sixteen bytes at a time are folded into their
+// smallest byte and their bits together; the tail goes byte by byte, and no
+// load reaches past the text.
+struct ByteScan {
+  bool zero = false;
+  bool ascii = true;
+};
+ByteScan ScanBytes(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t at = 0;
+  unsigned smallest = 0xFF;
+  unsigned bits = 0;
+#if defined(__SSE2__)
+  __m128i lowest = _mm_set1_epi8(static_cast<char>(0xFF));
+  __m128i all = _mm_setzero_si128();
+  for (; size - at >= 32; at += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 16));
+    lowest = _mm_min_epu8(lowest, _mm_min_epu8(a, b));
+    all = _mm_or_si128(all, _mm_or_si128(a, b));
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(lowest, _mm_setzero_si128())) != 0) smallest = 0;
+  bits = static_cast<unsigned>(_mm_movemask_epi8(all)) != 0 ? 0x80U : 0U;
+#endif
+  for (; at < size; ++at) {
+    smallest = std::min<unsigned>(smallest, p[at]);
+    bits |= p[at];
+  }
+  return ByteScan{smallest == 0, (bits & 0x80U) == 0};
+}
+
 // Windows-1252's characters 0x80 to 0x9F; the five it leaves undefined keep
 // their own code.
 constexpr std::uint16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -672,14 +706,15 @@ std::optional<double> ReadPriceValue(std::string_view text, bool decimalComma) {
 
 PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices& choices) {
   PriceFileReading reading;
-  if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+  const ByteScan scan = ScanBytes(bytes);
+  if (scan.zero) {
     reading.refusal = kPriceFileNotText;
     return reading;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   std::string converted;
   std::string_view text = bytes;
-  if (!IsValidUtf8(bytes)) {
+  if (!scan.ascii && !IsValidUtf8(bytes)) {
     converted = Utf8FromWindows1252(bytes);
     text = converted;
   }
