@@ -468,19 +468,27 @@ std::string Counted(int number, const char* one, const char* many) {
   return GroupThousands(number) + " " + (number == 1 ? one : many);
 }
 
+// Whole cents over 100: the double nearest the decimal figure, as reading
+// the typed text gives (both operands are exact, the division is rounded once).
+inline double DollarsFromCents(std::int64_t cents) { return static_cast<double>(cents) / 100.0; }
+
+std::optional<std::int64_t> ReadPriceCents(std::string_view text, bool decimalComma);
+
 struct DatedRow {
   Date date;
   std::string_view price;
 };
 
+// A kept row's price in whole cents: the division that makes it a double is
+// done only for the rows that end as their week's close.
 struct DatedPrice {
   Date date;
-  double value;
+  std::int64_t cents;
 };
 
 // A figure of digits and marks alone, the usual case, read as
-// ReadPriceValue reads it; false for any other text, which is left to it.
-inline bool ReadBareFigure(std::string_view text, bool decimalComma, double& value) {
+// ReadPriceCents reads it; false for any other text, which is left to it.
+inline bool ReadBareFigure(std::string_view text, bool decimalComma, std::int64_t& value) {
   if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return false;
   const char decimalMark = decimalComma ? ',' : '.';
   const char groupMark = decimalComma ? '.' : ',';
@@ -507,7 +515,7 @@ inline bool ReadBareFigure(std::string_view text, bool decimalComma, double& val
     }
   }
   for (; fractionDigits < 2; ++fractionDigits) cents *= 10;
-  value = static_cast<double>(whole * 100 + cents) / 100.0;
+  value = whole * 100 + cents;
   return true;
 }
 
@@ -569,13 +577,13 @@ class RowDates {
 // only a file out of order is sorted.
 class WeekCloses {
  public:
-  void Add(Date date, double value) {
+  void Add(Date date, std::int64_t cents) {
     const std::int32_t week = WeekOf(date);
     if (!kept_.empty() && week == lastWeek_) {
-      if (!(date < kept_.back().date)) kept_.back() = DatedPrice{date, value};
+      if (!(date < kept_.back().date)) kept_.back() = DatedPrice{date, cents};
       return;
     }
-    kept_.push_back(DatedPrice{date, value});
+    kept_.push_back(DatedPrice{date, cents});
     lastWeek_ = week;
   }
 
@@ -594,7 +602,7 @@ class WeekCloses {
     weeks.reserve(kept_.size());
     for (std::size_t i = 0; i < kept_.size(); ++i) {
       const bool lastOfWeek = i + 1 == kept_.size() || WeekOf(kept_[i + 1].date) != WeekOf(kept_[i].date);
-      if (lastOfWeek) weeks.push_back(PriceWeek{kept_[i].date, kept_[i].value});
+      if (lastOfWeek) weeks.push_back(PriceWeek{kept_[i].date, DollarsFromCents(kept_[i].cents)});
     }
     return weeks;
   }
@@ -644,6 +652,16 @@ std::optional<Date> ReadPriceDate(std::string_view text, PriceDateOrder order) {
 }
 
 std::optional<double> ReadPriceValue(std::string_view text, bool decimalComma) {
+  const std::optional<std::int64_t> cents = ReadPriceCents(text, decimalComma);
+  if (!cents) return std::nullopt;
+  return DollarsFromCents(*cents);
+}
+
+namespace {
+
+// A price in whole cents, cut two places after the decimal mark; nothing
+// for a text that is not a price.
+std::optional<std::int64_t> ReadPriceCents(std::string_view text, bool decimalComma) {
   bool negative = false;
   // A figure that starts and ends with a digit, the usual case, has nothing around it to pass over.
   if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) {
@@ -698,11 +716,11 @@ std::optional<double> ReadPriceValue(std::string_view text, bool decimalComma) {
     cents *= 10;
     ++fractionDigits;
   }
-  // Whole cents over 100: the double nearest the decimal figure, as reading
-  // the typed text gives.
-  const double value = static_cast<double>(whole * 100 + cents) / 100.0;
+  const std::int64_t value = whole * 100 + cents;
   return negative ? -value : value;
 }
+
+}  // namespace
 
 PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices& choices) {
   PriceFileReading reading;
@@ -774,8 +792,8 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
   WeekCloses closes;
   RowDates dates(choices.dateOrder);
   const auto keep = [&](Date date, std::string_view priceText) {
-    double value = 0;
-    if (!ReadBareFigure(priceText, decimalComma, value)) value = ReadPriceValue(priceText, decimalComma).value_or(0);
+    std::int64_t value = 0;
+    if (!ReadBareFigure(priceText, decimalComma, value)) value = ReadPriceCents(priceText, decimalComma).value_or(0);
     if (value > 0) {
       closes.Add(date, value);
     } else {
