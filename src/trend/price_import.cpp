@@ -492,7 +492,30 @@ inline bool ReadBareFigure(std::string_view text, bool decimalComma, std::int64_
   if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return false;
   const char decimalMark = decimalComma ? ',' : '.';
   const char groupMark = decimalComma ? '.' : ',';
+  // Digits, then perhaps the mark and more digits, the most usual figure:
+  // the whole part read, two places taken after the mark, and the rest only
+  // checked for digits, with one branch a character at most.
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const char* const wholeEnd = text.size() > 14 ? at + 14 : end;  // more than 13 digits are left to the loop below
   std::int64_t whole = 0;
+  while (at < wholeEnd && IsDigit(*at)) whole = whole * 10 + (*at++ - '0');
+  if (at - text.data() <= 13) {
+    if (at == end) {
+      value = whole * 100;
+      return true;
+    }
+    if (*at == decimalMark) {
+      ++at;  // a digit ends the text, so one follows the mark
+      unsigned notDigit = 0;
+      for (const char* rest = at; rest < end; ++rest) notDigit |= static_cast<unsigned>(*rest - '0') > 9 ? 1U : 0U;
+      if (notDigit == 0) {
+        value = whole * 100 + (at[0] - '0') * 10 + (end - at >= 2 ? at[1] - '0' : 0);
+        return true;
+      }
+    }
+  }
+  whole = 0;
   int wholeDigits = 0;
   std::int64_t cents = 0;
   int fractionDigits = 0;

@@ -232,17 +232,24 @@ TEST(PriceValues, AreCutTwoPlacesAfterTheDecimalMark) {
   }
 }
 
-TEST(PriceValues, AFileKeepsTheTypedCentsAndSkipsWhatIsCutToZero) {
-  // 0.009 is cut to 0.00, not above zero: skipped. Monday 1, 8 and 15 January 2024.
-  const PriceFileReading reading =
-      ReadPriceText("Date,Close\n2024-01-01,0.009\n2024-01-08,0.29\n2024-01-15,1.005\n2024-01-16,4.35\n", {});
+TEST(PriceValues, AFileKeepsTheTypedCentsAndSkipsWhatIsNoPrice) {
+  // One row each Monday from 1 January 2024. 0.009 is cut to 0.00, not above
+  // zero; fourteen whole digits are beyond any price.
+  const PriceFileReading reading = ReadPriceText(
+      "Date,Close\n2024-01-01,0.009\n2024-01-08,0.29\n2024-01-15,1.005\n2024-01-22,4.359\n2024-01-29,7\n"
+      "2024-02-05,00000000000000012.5\n2024-02-12,\"1,234.5\"\n2024-02-19,12345678901234\n"
+      "2024-02-26,123456789012345678901234567890.5\n2024-03-04,9999999999999.99\n2024-03-11,4.35\n",
+      {});
   ASSERT_TRUE(reading.Readable());
-  EXPECT_EQ(reading.skippedRows, 1);
-  ASSERT_EQ(reading.weeks.size(), 2U);
-  EXPECT_EQ(reading.weeks[0].date, Ymd(2024, 1, 8));
-  EXPECT_EQ(reading.weeks[0].value, 0.29);
-  EXPECT_EQ(reading.weeks[1].date, Ymd(2024, 1, 16));
-  EXPECT_EQ(reading.weeks[1].value, 4.35);
+  EXPECT_EQ(reading.skippedRows, 3);
+  EXPECT_EQ(reading.weeks, (std::vector<PriceWeek>{{Ymd(2024, 1, 8), 0.29},
+                                                   {Ymd(2024, 1, 15), 1.00},
+                                                   {Ymd(2024, 1, 22), 4.35},
+                                                   {Ymd(2024, 1, 29), 7},
+                                                   {Ymd(2024, 2, 5), 12.5},
+                                                   {Ymd(2024, 2, 12), 1234.5},
+                                                   {Ymd(2024, 3, 4), 9999999999999.99},
+                                                   {Ymd(2024, 3, 11), 4.35}}));
 }
 
 // --- Merging and the cap --------------------------------------------------------
