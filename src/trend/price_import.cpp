@@ -557,10 +557,14 @@ class RowDates {
         (text.size() > 10 && text[10] != ' ' && text[10] != 'T' && text[10] != 't' && text[10] != '\t')) {
       return Other(text, date);
     }
-    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-      if (!IsDigit(text[at])) return Other(text, date);
-    }
+    // The eight digits checked together, one branch for all: a loop over
+    // their places kept the places in memory and read them back each row.
     const auto digit = [&text](std::size_t at) { return text[at] - '0'; };
+    const auto notDigit = [&digit](std::size_t at) { return static_cast<unsigned>(digit(at)) > 9 ? 1U : 0U; };
+    if ((notDigit(0) | notDigit(1) | notDigit(2) | notDigit(3) | notDigit(5) | notDigit(6) | notDigit(8) |
+         notDigit(9)) != 0) {
+      return Other(text, date);
+    }
     const int year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
     const int month = digit(5) * 10 + digit(6);
     const int day = digit(8) * 10 + digit(9);
