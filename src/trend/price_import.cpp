@@ -65,6 +65,40 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+// What one pass over a file's bytes finds: whether any is zero (a binary
+// or UTF-16 file) and whether all are ASCII (then the text is valid UTF-8
+// without a closer look). Sixteen bytes at a time are folded into their
+// smallest byte and their bits together; the tail goes byte by byte, and no
+// load reaches past the text.
+struct ByteScan {
+  bool zero = false;
+  bool ascii = true;
+};
+ByteScan ScanBytes(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t at = 0;
+  unsigned smallest = 0xFF;
+  unsigned bits = 0;
+#if defined(__SSE2__)
+  __m128i lowest = _mm_set1_epi8(static_cast<char>(0xFF));
+  __m128i all = _mm_setzero_si128();
+  for (; size - at >= 32; at += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 16));
+    lowest = _mm_min_epu8(lowest, _mm_min_epu8(a, b));
+    all = _mm_or_si128(all, _mm_or_si128(a, b));
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(lowest, _mm_setzero_si128())) != 0) smallest = 0;
+  bits = static_cast<unsigned>(_mm_movemask_epi8(all)) != 0 ? 0x80U : 0U;
+#endif
+  for (; at < size; ++at) {
+    smallest = std::min<unsigned>(smallest, p[at]);
+    bits |= p[at];
+  }
+  return ByteScan{smallest == 0, (bits & 0x80U) == 0};
+}
+
 // Windows-1252's characters 0x80 to 0x9F; the five it leaves undefined keep
 // their own code.
 constexpr std::uint16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -135,6 +169,14 @@ std::string_view TrimBlanks(std::string_view text) {
     }
   }
   return text;
+}
+
+// TrimBlanks, with a field that starts and ends in a visible ASCII character
+// (the usual case) passed straight through.
+inline std::string_view TrimmedField(std::string_view text) {
+  const auto visible = [](char ch) { return ch > ' ' && ch < '\x7F'; };
+  if (!text.empty() && visible(text.front()) && visible(text.back())) return text;
+  return TrimBlanks(text);
 }
 
 bool IsBlankRecord(const std::vector<std::string_view>& fields) {
@@ -426,15 +468,79 @@ std::string Counted(int number, const char* one, const char* many) {
   return GroupThousands(number) + " " + (number == 1 ? one : many);
 }
 
+// Whole cents over 100: the double nearest the decimal figure, as reading
+// the typed text gives (both operands are exact, the division is rounded once).
+inline double DollarsFromCents(std::int64_t cents) { return static_cast<double>(cents) / 100.0; }
+
+std::optional<std::int64_t> ReadPriceCents(std::string_view text, bool decimalComma);
+
 struct DatedRow {
   Date date;
   std::string_view price;
 };
 
+// A kept row's price in whole cents: the division that makes it a double is
+// done only for the rows that end as their week's close.
 struct DatedPrice {
   Date date;
-  double value;
+  std::int64_t cents;
 };
+
+// A figure of digits and marks alone, the usual case, read as
+// ReadPriceCents reads it; false for any other text, which is left to it.
+inline bool ReadBareFigure(std::string_view text, bool decimalComma, std::int64_t& value) {
+  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return false;
+  const char decimalMark = decimalComma ? ',' : '.';
+  const char groupMark = decimalComma ? '.' : ',';
+  // Digits, then perhaps the mark and more digits, the most usual figure:
+  // the whole part read, two places taken after the mark, and the rest only
+  // checked for digits, with one branch a character at most.
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const char* const wholeEnd = text.size() > 14 ? at + 14 : end;  // more than 13 digits are left to the loop below
+  std::int64_t whole = 0;
+  while (at < wholeEnd && IsDigit(*at)) whole = whole * 10 + (*at++ - '0');
+  if (at - text.data() <= 13) {
+    if (at == end) {
+      value = whole * 100;
+      return true;
+    }
+    if (*at == decimalMark) {
+      ++at;  // a digit ends the text, so one follows the mark
+      unsigned notDigit = 0;
+      for (const char* rest = at; rest < end; ++rest) notDigit |= static_cast<unsigned>(*rest - '0') > 9 ? 1U : 0U;
+      if (notDigit == 0) {
+        value = whole * 100 + (at[0] - '0') * 10 + (end - at >= 2 ? at[1] - '0' : 0);
+        return true;
+      }
+    }
+  }
+  whole = 0;
+  int wholeDigits = 0;
+  std::int64_t cents = 0;
+  int fractionDigits = 0;
+  bool afterMark = false;
+  for (const char ch : text) {
+    if (IsDigit(ch)) {
+      if (!afterMark) {
+        if (whole != 0 || ch != '0') {
+          if (++wholeDigits > 13) return false;
+          whole = whole * 10 + (ch - '0');
+        }
+      } else if (fractionDigits < 2) {
+        cents = cents * 10 + (ch - '0');
+        ++fractionDigits;
+      }
+    } else if (ch == decimalMark && !afterMark) {
+      afterMark = true;
+    } else if (ch != groupMark) {
+      return false;
+    }
+  }
+  for (; fractionDigits < 2; ++fractionDigits) cents *= 10;
+  value = whole * 100 + cents;
+  return true;
+}
 
 // The rows' dates. The usual yyyy-mm-dd is worked out from its month's
 // first day, which the rows of one month share; any other form is read as
@@ -443,21 +549,28 @@ class RowDates {
  public:
   explicit RowDates(PriceDateOrder order) : order_(order) {}
 
-  std::optional<Date> Read(std::string_view text) {
+  // False when the text is not a date. (The date is not returned as an
+  // optional: written and read back in pieces through memory, that stalled
+  // the processor on every row.)
+  bool Read(std::string_view text, Date& date) {
     if (text.size() < 10 || text[4] != '-' || text[7] != '-' ||
         (text.size() > 10 && text[10] != ' ' && text[10] != 'T' && text[10] != 't' && text[10] != '\t')) {
-      return ReadPriceDate(text, order_);
+      return Other(text, date);
     }
-    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-      if (!IsDigit(text[at])) return ReadPriceDate(text, order_);
-    }
+    // The eight digits checked together, one branch for all: a loop over
+    // their places kept the places in memory and read them back each row.
     const auto digit = [&text](std::size_t at) { return text[at] - '0'; };
+    const auto notDigit = [&digit](std::size_t at) { return static_cast<unsigned>(digit(at)) > 9 ? 1U : 0U; };
+    if ((notDigit(0) | notDigit(1) | notDigit(2) | notDigit(3) | notDigit(5) | notDigit(6) | notDigit(8) |
+         notDigit(9)) != 0) {
+      return Other(text, date);
+    }
     const int year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
     const int month = digit(5) * 10 + digit(6);
     const int day = digit(8) * 10 + digit(9);
     if (year != year_ || month != month_) {
       const std::optional<Date> first = DateFromCivil(year, month, 1);
-      if (!first) return std::nullopt;  // no such year or month
+      if (!first) return false;  // no such year or month
       year_ = year;
       month_ = month;
       first_ = *first;
@@ -465,11 +578,18 @@ class RowDates {
       const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
       days_ = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
     }
-    if (day < 1 || day > days_) return std::nullopt;
-    return Date{first_.serial + day - 1};
+    if (day < 1 || day > days_) return false;
+    date = Date{first_.serial + day - 1};
+    return true;
   }
 
  private:
+  bool Other(std::string_view text, Date& date) const {
+    const std::optional<Date> read = ReadPriceDate(text, order_);
+    if (read) date = *read;
+    return read.has_value();
+  }
+
   PriceDateOrder order_;
   int year_ = 0;
   int month_ = 0;
@@ -484,13 +604,13 @@ class RowDates {
 // only a file out of order is sorted.
 class WeekCloses {
  public:
-  void Add(Date date, double value) {
+  void Add(Date date, std::int64_t cents) {
     const std::int32_t week = WeekOf(date);
     if (!kept_.empty() && week == lastWeek_) {
-      if (!(date < kept_.back().date)) kept_.back() = DatedPrice{date, value};
+      if (!(date < kept_.back().date)) kept_.back() = DatedPrice{date, cents};
       return;
     }
-    kept_.push_back(DatedPrice{date, value});
+    kept_.push_back(DatedPrice{date, cents});
     lastWeek_ = week;
   }
 
@@ -509,7 +629,7 @@ class WeekCloses {
     weeks.reserve(kept_.size());
     for (std::size_t i = 0; i < kept_.size(); ++i) {
       const bool lastOfWeek = i + 1 == kept_.size() || WeekOf(kept_[i + 1].date) != WeekOf(kept_[i].date);
-      if (lastOfWeek) weeks.push_back(PriceWeek{kept_[i].date, kept_[i].value});
+      if (lastOfWeek) weeks.push_back(PriceWeek{kept_[i].date, DollarsFromCents(kept_[i].cents)});
     }
     return weeks;
   }
@@ -559,6 +679,16 @@ std::optional<Date> ReadPriceDate(std::string_view text, PriceDateOrder order) {
 }
 
 std::optional<double> ReadPriceValue(std::string_view text, bool decimalComma) {
+  const std::optional<std::int64_t> cents = ReadPriceCents(text, decimalComma);
+  if (!cents) return std::nullopt;
+  return DollarsFromCents(*cents);
+}
+
+namespace {
+
+// A price in whole cents, cut two places after the decimal mark; nothing
+// for a text that is not a price.
+std::optional<std::int64_t> ReadPriceCents(std::string_view text, bool decimalComma) {
   bool negative = false;
   // A figure that starts and ends with a digit, the usual case, has nothing around it to pass over.
   if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) {
@@ -613,22 +743,23 @@ std::optional<double> ReadPriceValue(std::string_view text, bool decimalComma) {
     cents *= 10;
     ++fractionDigits;
   }
-  // Whole cents over 100: the double nearest the decimal figure, as reading
-  // the typed text gives.
-  const double value = static_cast<double>(whole * 100 + cents) / 100.0;
+  const std::int64_t value = whole * 100 + cents;
   return negative ? -value : value;
 }
 
+}  // namespace
+
 PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices& choices) {
   PriceFileReading reading;
-  if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+  const ByteScan scan = ScanBytes(bytes);
+  if (scan.zero) {
     reading.refusal = kPriceFileNotText;
     return reading;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   std::string converted;
   std::string_view text = bytes;
-  if (!IsValidUtf8(bytes)) {
+  if (!scan.ascii && !IsValidUtf8(bytes)) {
     converted = Utf8FromWindows1252(bytes);
     text = converted;
   }
@@ -688,9 +819,10 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
   WeekCloses closes;
   RowDates dates(choices.dateOrder);
   const auto keep = [&](Date date, std::string_view priceText) {
-    const auto value = ReadPriceValue(priceText, decimalComma);
-    if (value && *value > 0) {
-      closes.Add(date, *value);
+    std::int64_t value = 0;
+    if (!ReadBareFigure(priceText, decimalComma, value)) value = ReadPriceCents(priceText, decimalComma).value_or(0);
+    if (value > 0) {
+      closes.Add(date, value);
     } else {
       ++reading.skippedRows;
     }
@@ -702,9 +834,9 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
     std::string_view priceText;
     std::size_t next = 0;
     if (ReadPlainLine(text, pos, reading.separator, dateAt, priceAt, dateText, priceText, next) &&
-        !(dateText = TrimBlanks(dateText)).empty()) {
+        !(dateText = TrimmedField(dateText)).empty()) {
       pos = next;
-      priceText = TrimBlanks(priceText);
+      priceText = TrimmedField(priceText);
     } else {
       // A quoted field, or a line that may be blank: the record reader decides.
       records.SkipTo(pos);
@@ -719,13 +851,13 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
       reading.firstRows.emplace_back(std::string(dateText), std::string(priceText));
     }
     if (commaMayBeDecimal && !decimalComma) decimalComma = HasDecimalComma(priceText);
-    const auto date = dates.Read(dateText);
-    if (!date) {
+    Date date;
+    if (!dates.Read(dateText, date)) {
       ++reading.skippedRows;
     } else if (!commaMayBeDecimal) {
-      keep(*date, priceText);
+      keep(date, priceText);
     } else {
-      dated.push_back(DatedRow{*date, priceText});
+      dated.push_back(DatedRow{date, priceText});
     }
   }
   reading.decimalComma = decimalComma;
@@ -789,17 +921,26 @@ PriceMergeOutcome PlanPriceMerge(const SessionState& state, const PriceFileReadi
   plan.fileWeeks = static_cast<int>(reading.weeks.size());
   plan.priceRows = reading.priceRows;
   plan.skippedRows = reading.skippedRows;
-  std::vector<MergedRecord> records;
+  // The database's records by their dates, and the weeks they hold.
+  struct Held {
+    Date when;
+    int row;
+  };
+  std::vector<Held> held;
   std::vector<std::int32_t> heldWeeks;
   if (merge == PriceMerge::AddMissingWeeks) {
-    records.reserve(static_cast<std::size_t>(state.RecordCount) + reading.weeks.size());
+    held.reserve(static_cast<std::size_t>(std::max<int>(state.RecordCount, 0)));
+    heldWeeks.reserve(held.capacity());
     for (int r = 1; r <= state.RecordCount; ++r) {
       std::optional<Date> date;
       try {
         // A date value reads back as itself; a typed text is read as every operation reads it.
         const Cell& cell = state.WorkTable(1, r);
-        const bool usualDate = std::holds_alternative<Date>(cell) && CivilFromDate(std::get<Date>(cell)).year >= 100 &&
-                               CivilFromDate(std::get<Date>(cell)).year <= 9999;
+        bool usualDate = false;
+        if (const Date* value = std::get_if<Date>(&cell)) {
+          const int year = CivilFromDate(*value).year;
+          usualDate = year >= 100 && year <= 9999;
+        }
         date = usualDate ? std::optional<Date>(std::get<Date>(cell)) : RecordDate(state, r);
       } catch (const IndexError&) {
       }
@@ -810,26 +951,50 @@ PriceMergeOutcome PlanPriceMerge(const SessionState& state, const PriceFileReadi
                                   "Import"};
         return outcome;
       }
-      records.push_back(MergedRecord{state.WorkTable(1, r), state.WorkTable(2, r), *date});
+      held.push_back(Held{*date, r});
       heldWeeks.push_back(WeekOf(*date));
     }
     std::sort(heldWeeks.begin(), heldWeeks.end());
   }
+  // The file's weeks the database does not hold, oldest first as the file gives them.
+  std::vector<const PriceWeek*> added;
+  added.reserve(reading.weeks.size());
+  auto heldWeek = heldWeeks.begin();
   for (const PriceWeek& week : reading.weeks) {
-    if (std::binary_search(heldWeeks.begin(), heldWeeks.end(), WeekOf(week.date))) {
+    const std::int32_t number = WeekOf(week.date);
+    while (heldWeek != heldWeeks.end() && *heldWeek < number) ++heldWeek;
+    if (heldWeek != heldWeeks.end() && *heldWeek == number) {
       ++plan.heldWeeks;
-      continue;
+    } else {
+      added.push_back(&week);
     }
-    records.push_back(MergedRecord{Cell{std::in_place_type<Date>, week.date},
-                                   Cell{std::in_place_type<Double>, week.value}, week.date});
   }
   // Latest first, as the sort leaves them; the records the database held come
-  // before imported ones of the same date.
-  std::stable_sort(records.begin(), records.end(),
-                   [](const MergedRecord& a, const MergedRecord& b) { return a.when > b.when; });
-  if (records.size() > static_cast<std::size_t>(kTrendRecordCapacity)) {
-    plan.leftOut = static_cast<int>(records.size()) - kTrendRecordCapacity;
-    records.resize(static_cast<std::size_t>(kTrendRecordCapacity));
+  // before imported ones of the same date, and keep their order among
+  // themselves. Both lists are in order already, so they are merged, and
+  // only as far as the capacity.
+  const auto latestFirst = [](const Held& a, const Held& b) { return a.when > b.when; };
+  if (!std::is_sorted(held.begin(), held.end(), latestFirst)) {
+    std::stable_sort(held.begin(), held.end(), latestFirst);
+  }
+  const std::size_t total = held.size() + added.size();
+  const std::size_t kept = std::min<std::size_t>(total, kTrendRecordCapacity);
+  plan.leftOut = static_cast<int>(total - kept);
+  std::vector<MergedRecord> records;
+  records.reserve(kept);
+  auto nextHeld = held.begin();
+  auto nextAdded = added.rbegin();
+  while (records.size() < kept) {
+    if (nextAdded == added.rend() || (nextHeld != held.end() && !(nextHeld->when < (*nextAdded)->date))) {
+      records.push_back(
+          MergedRecord{state.WorkTable(1, nextHeld->row), state.WorkTable(2, nextHeld->row), nextHeld->when});
+      ++nextHeld;
+    } else {
+      const PriceWeek& week = **nextAdded;
+      records.push_back(MergedRecord{Cell{std::in_place_type<Date>, week.date},
+                                     Cell{std::in_place_type<Double>, week.value}, week.date});
+      ++nextAdded;
+    }
   }
   plan.records = std::move(records);
   outcome.plan = std::move(plan);

@@ -186,6 +186,14 @@ TEST_F(PriceFileDialects, UnreadableFilesAreRefusedWithTheReason) {
                           {})
                 .refusal,
             kPriceFileNotText);
+  // A zero byte anywhere in a longer file, in the runs read sixteen bytes at a time or in the tail.
+  const std::string rows = "Date,Close\n2024-01-05,10.45\n2024-01-08,9.99\n2024-01-09,9.98\n";
+  for (const std::size_t at : {std::size_t{20}, std::size_t{40}, rows.size() - 2}) {
+    SCOPED_TRACE(at);
+    std::string bytes = rows;
+    bytes[at] = '\0';
+    EXPECT_EQ(ReadPriceText(bytes, {}).refusal, kPriceFileNotText);
+  }
 }
 
 TEST(PriceValues, AreCutTwoPlacesAfterTheDecimalMark) {
@@ -209,11 +217,39 @@ TEST(PriceValues, AreCutTwoPlacesAfterTheDecimalMark) {
       {"-", false, std::nullopt},
       {"-4.5", false, -4.5},
       {"99999999999999", false, std::nullopt},
+      // Figures whose nearest double lies below the typed decimals keep
+      // exactly the typed cents: 29/100, not 28/100.
+      {"0.29", false, 0.29},
+      {"4.35", false, 4.35},
+      {"1.005", false, 1.00},
+      {"4.359", false, 4.35},
+      {"0,299", true, 0.29},
+      {"0.009", false, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadPriceValue(c.text, c.comma), c.value);
   }
+}
+
+TEST(PriceValues, AFileKeepsTheTypedCentsAndSkipsWhatIsNoPrice) {
+  // One row each Monday from 1 January 2024. 0.009 is cut to 0.00, not above
+  // zero; fourteen whole digits are beyond any price.
+  const PriceFileReading reading = ReadPriceText(
+      "Date,Close\n2024-01-01,0.009\n2024-01-08,0.29\n2024-01-15,1.005\n2024-01-22,4.359\n2024-01-29,7\n"
+      "2024-02-05,00000000000000012.5\n2024-02-12,\"1,234.5\"\n2024-02-19,12345678901234\n"
+      "2024-02-26,123456789012345678901234567890.5\n2024-03-04,9999999999999.99\n2024-03-11,4.35\n",
+      {});
+  ASSERT_TRUE(reading.Readable());
+  EXPECT_EQ(reading.skippedRows, 3);
+  EXPECT_EQ(reading.weeks, (std::vector<PriceWeek>{{Ymd(2024, 1, 8), 0.29},
+                                                   {Ymd(2024, 1, 15), 1.00},
+                                                   {Ymd(2024, 1, 22), 4.35},
+                                                   {Ymd(2024, 1, 29), 7},
+                                                   {Ymd(2024, 2, 5), 12.5},
+                                                   {Ymd(2024, 2, 12), 1234.5},
+                                                   {Ymd(2024, 3, 4), 9999999999999.99},
+                                                   {Ymd(2024, 3, 11), 4.35}}));
 }
 
 // --- Merging and the cap --------------------------------------------------------
