@@ -89,6 +89,10 @@ class Calculator {
 
   // The Quick Help panel's text for the current mode.
   virtual std::string HelpText(const SessionState& state) const = 0;
+  // The length in lines of each of the help text's worked examples, when it
+  // holds several, laid out so that each stands level with the fields with
+  // the text moved up by whole examples; 0 when it holds one or none.
+  virtual int HelpExampleLines() const { return 0; }
 
   // Exit: the tables released and the shared counters back to 0.
   virtual void Release(SessionState& state) { ReleaseTablesOnExit(state, Screen()); }

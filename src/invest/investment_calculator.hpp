@@ -28,6 +28,7 @@ class InvestmentCalculator : public Calculator {
   bool HasReport() const override { return true; }
   bool PrintReport(SessionState& state, UiServices& ui, PageWriter& printer) override;
   std::string HelpText(const SessionState& state) const override;
+  int HelpExampleLines() const override { return kSavingsHelpLinesPerExample; }
 
   // Comparison rows made since the load.
   Int16 ComparisonCount() const { return planner_.ComparisonCount; }

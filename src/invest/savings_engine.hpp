@@ -101,6 +101,9 @@ void LoadSavingsPlanner(SessionState& state, SavingsPlanner& planner);
 
 // The Quick Help panel's text for the mode and the currency symbol.
 std::string SavingsHelpText(Int16 screenMode, const std::string& currencySymbol);
+// Lines from one worked example's first value to the next one's, the first
+// starting where the text's top stands level with the fields.
+constexpr int kSavingsHelpLinesPerExample = 29;
 
 // --- Investments during the year ---------------------------------------------
 

@@ -41,9 +41,6 @@ const HelpExample kExamples[] = {
 // Empty lines between one value and the next, so that the values follow the
 // pitch of the entry fields.
 constexpr std::array<int, 5> kGapsBetweenValues = {3, 3, 3, 3, 3};
-// Lines from an example's first value to the next example's first value: one
-// page of the panel.
-constexpr int kLinesPerExample = 30;
 
 void AddLine(std::string& text, const std::string& line) {
   text += line;
@@ -78,8 +75,8 @@ std::string SavingsHelpText(Int16 screenMode, const std::string& currencySymbol)
     }
     AddEmptyLines(text, 1);
     AddLine(text, std::string(example.sentenceBeforeSymbol) + currencySymbol + example.sentenceAfterSymbol);
-    lines += 3;
-    AddEmptyLines(text, kLinesPerExample - lines);
+    lines += 2;
+    AddEmptyLines(text, kSavingsHelpLinesPerExample - lines);
   }
 
   AddLine(text,

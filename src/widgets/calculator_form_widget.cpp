@@ -98,7 +98,7 @@ CalculatorForm::CalculatorForm(Calculator& calculator, const CalculatorFormDecla
   help_->setObjectName(declaration.helpName);
   help_->setAccessibleName("Quick Help");
   help_->Attach(
-      {helpButton_, grid_, {printerButton_, graphButton_}, firstField_},
+      {helpButton_, grid_, {printerButton_, graphButton_}, firstField_, calculator_.HelpExampleLines()},
       [this] { return calculator_.HelpText(state_); }, [this] { ResetResults(); });
 
   SetUpGrid();

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <vector>
 
 #include "widgets/colours_qt.hpp"
 
@@ -14,43 +13,6 @@ namespace zephora {
 namespace {
 const QString kOpenCaption = QStringLiteral("Quick &Help");
 const QString kCloseCaption = QStringLiteral("Close &Help");
-
-// The length in lines of the worked examples of a help text: the shortest
-// period whose pattern of written and empty lines repeats, at least twice,
-// over (nearly) the longest such stretch of the text. The values' own pitch
-// repeats over a much shorter stretch; a multiple of the examples' length
-// over no longer one. 0 when nothing repeats.
-int ExampleLength(const QTextDocument& document) {
-  std::vector<bool> written;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    written.push_back(!block.text().trimmed().isEmpty());
-  }
-  const int lines = static_cast<int>(written.size());
-  std::vector<int> stretch(static_cast<std::size_t>(lines / 2 + 1), 0);
-  int longest = 0;
-  for (int period = 2; 2 * period <= lines; ++period) {
-    for (int start = 0; start + 2 * period <= lines; ++start) {
-      if (!written[static_cast<std::size_t>(start)]) {
-        continue;  // a stretch starts at a written line
-      }
-      int same = 0;
-      while (start + same + period < lines && written[static_cast<std::size_t>(start + same)] ==
-                                                  written[static_cast<std::size_t>(start + same + period)]) {
-        ++same;
-      }
-      if (same >= period) {
-        stretch[static_cast<std::size_t>(period)] = std::max(stretch[static_cast<std::size_t>(period)], same + period);
-      }
-    }
-    longest = std::max(longest, stretch[static_cast<std::size_t>(period)]);
-  }
-  for (int period = 2; period < static_cast<int>(stretch.size()); ++period) {
-    if (longest > 0 && stretch[static_cast<std::size_t>(period)] * 10 >= longest * 9) {
-      return period;
-    }
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -132,8 +94,8 @@ void QuickHelpPanel::keyPressEvent(QKeyEvent* event) {
 
 void QuickHelpPanel::Page(int direction) {
   QScrollBar& bar = *verticalScrollBar();
-  const int period = ExampleLength(*document());
-  if (period == 0) {
+  const int period = parts_.exampleLines;
+  if (period <= 0) {
     bar.triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
     return;
   }

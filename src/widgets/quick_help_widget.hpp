@@ -25,6 +25,9 @@ class QuickHelpPanel : public QPlainTextEdit {
     QWidget* grid;                            // what the panel lies over
     std::vector<QWidget*> disabledWhileOpen;  // "To &Printer", "&Show Graph"
     QWidget* firstField;                      // where Enter goes
+    // The length in lines of each worked example of a text that holds
+    // several; 0 for a text paged by whole panels.
+    int exampleLines = 0;
   };
   using TextBuilder = std::function<std::string()>;
   using ResetProcedure = std::function<void()>;
@@ -48,8 +51,8 @@ class QuickHelpPanel : public QPlainTextEdit {
 
  private:
   // Page Down and Page Up move by whole worked examples, so that each value
-  // stays level with its entry field; where the text has no examples, by
-  // whole lines of the panel.
+  // stays level with its entry field; where the text has no examples to page
+  // through, by whole panels.
   void Page(int direction);
 
   SessionState& state_;

@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "mortgage/mortgage_dialog.hpp"
 #include "printing/text_pages.hpp"
 #include "support/scripted_ui.hpp"
+#include "widgets/quick_help_widget.hpp"
 
 namespace zephora {
 namespace {
@@ -458,6 +462,35 @@ TEST_F(MortgageScreenTest, TheLoanHasItsOwnQuickHelp) {
   OpenKind(2);
   Click("MHelp");
   EXPECT_TRUE(screen->Help().toPlainText().contains("How to use for Car, Consumer or Personal loans."));
+}
+
+// The mortgage and loan helps hold one example each: Page Down moves them by
+// a whole panel, never by a couple of lines that would set the figures
+// between their fields, and Page Up brings them back level.
+TEST_F(MortgageScreenTest, QuickHelpPagesByWholePanelsAndComesBackLevel) {
+  const struct {
+    Int16 kind;
+    const char* principal;
+  } cases[] = {{1, "100,000.00"}, {2, "10,000.00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    OpenKind(c.kind);
+    Click("MHelp");
+    QuickHelpPanel& panel = screen->Help();
+    panel.resize(panel.width(), panel.height() / 2);  // room to scroll on any type
+    QApplication::processEvents();
+    QScrollBar& bar = *panel.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), bar.pageStep());
+    const QTextBlock figure = panel.document()->find(c.principal).block();
+    ASSERT_TRUE(figure.isValid());
+    const int level = panel.cursorRect(QTextCursor(figure)).top();
+    QTest::keyClick(&panel, Qt::Key_PageDown);
+    EXPECT_EQ(bar.value(), bar.pageStep());
+    QTest::keyClick(&panel, Qt::Key_PageUp);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(panel.cursorRect(QTextCursor(figure)).top(), level);
+    EXPECT_EQ(ui.beeps(), 0);
+  }
 }
 
 TEST_F(MortgageScreenTest, ExitForgetsEverythingAndTheScreenOpensAgainWithItsDefaults) {
