@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QWidget>
 
@@ -28,37 +22,24 @@ constexpr int kMinus = 45;
 // The smallest type a figure is shrunk to so that it shows whole.
 constexpr double kSmallestPointSize = 4.0;
 
-QString ClipboardText(QClipboard::Mode mode) {
-  const QClipboard* clipboard = QApplication::clipboard();
-  if (mode == QClipboard::Selection && !clipboard->supportsSelection()) {
-    return {};
-  }
-  return clipboard->text(mode);
+QLineEdit* EditorOf(QWidget* control) {
+  auto* combo = qobject_cast<QComboBox*>(control);
+  return combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
 }
 
 }  // namespace
 
 EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, UiServices& ui,
                        ResetProcedure resetResults)
-    : QObject(control),
+    : TypingBox(control, EditorOf(control), ui),
       control_(control),
       spec_(std::move(spec)),
       state_(state),
-      ui_(ui),
       resetResults_(std::move(resetResults)) {
   combo_ = qobject_cast<QComboBox*>(control);
-  editor_ = combo_ != nullptr ? combo_->lineEdit() : qobject_cast<QLineEdit*>(control);
-  Q_ASSERT(editor_ != nullptr);
   control_->setObjectName(spec_.name);
-  // Nothing is pasted past the key filter: the field's own context menu, a
-  // drop and a middle-button paste all type their text through it.
-  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(editor_, &QWidget::customContextMenuRequested, this, &EntryField::ShowContextMenu);
-  editor_->setAcceptDrops(true);
-  editor_->setDragEnabled(false);
-  editor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  editor_->installEventFilter(this);
-  connect(editor_, &QLineEdit::textChanged, this, [this] { FitText(); });
+  Editor()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(Editor(), &QLineEdit::textChanged, this, [this] { FitText(); });
   if (combo_ != nullptr) {
     combo_->installEventFilter(this);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -70,16 +51,16 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
 }
 
 void EntryField::Detach() {
-  editor_->removeEventFilter(this);
+  Editor()->removeEventFilter(this);
   if (combo_ != nullptr) {
     combo_->removeEventFilter(this);
   }
   disconnect(control_, nullptr, this, nullptr);
-  disconnect(editor_, nullptr, this, nullptr);
+  disconnect(Editor(), nullptr, this, nullptr);
 }
 
 void EntryField::FillList() {
-  const QString text = editor_->text();
+  const QString text = Editor()->text();
   combo_->clear();
   for (const auto& item : spec_.listItems) {
     combo_->addItem(QString::fromStdString(item));
@@ -116,13 +97,13 @@ void EntryField::ShowText(const QString& text) {
   if (combo_ != nullptr) {
     combo_->setEditText(text);
   } else {
-    editor_->setText(text);
+    Editor()->setText(text);
   }
 }
 
-QString EntryField::Text() const { return editor_->text(); }
+QString EntryField::Text() const { return Editor()->text(); }
 
-void EntryField::EmptyField() { editor_->clear(); }
+void EntryField::EmptyField() { Editor()->clear(); }
 
 void EntryField::RunReset() {
   if (resetResults_) {
@@ -144,45 +125,15 @@ QWidget* EntryField::NextControl() const {
 
 bool EntryField::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-      if (watched == editor_ && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-        // The middle button pastes the selection of the desktop, typed in.
-        if (event->type() == QEvent::MouseButtonRelease) {
-          control_->setFocus(Qt::MouseFocusReason);
-          TypeText(ClipboardText(QClipboard::Selection));
-        }
-        return true;
-      }
-      break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-      if (watched == editor_) {
-        return OnDrop(event);
-      }
-      break;
-    case QEvent::InputMethod: {
-      // What an input method composes goes in once committed, key by key.
-      const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
-      if (!committed.isEmpty()) {
-        TypeText(committed);
-      }
-      return true;
-    }
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::FontChange:
-      if (watched == editor_ && !fitting_) {
+      if (watched == Editor() && !fitting_) {
         FitText();
       }
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (watched == editor_) {
-        return OnKeyPress(key);
-      }
       if (watched == combo_) {
         // A combo box has the focus for its editor and hands typed
         // characters on to it; the protocol sees them here, once.
@@ -191,7 +142,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
         }
         if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
             (key->modifiers() & Qt::AltModifier) == 0) {
-          editor_->event(key);
+          Editor()->event(key);
           return true;
         }
       }
@@ -215,7 +166,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QObject::eventFilter(watched, event);
+  return TypingBox::eventFilter(watched, event);
 }
 
 bool EntryField::OnKeyPress(QKeyEvent* key) {
@@ -232,29 +183,13 @@ bool EntryField::OnKeyPress(QKeyEvent* key) {
     RunReset();  // stepping through the list picks an item
     return false;
   }
-  // Tab moves on as usual; Alt with a letter belongs to the access keys.
-  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier) != 0) {
-    return false;
+  return TypingBox::OnKeyPress(key);
+}
+
+void EntryField::OnEnter() {
+  if (QWidget* next = NextControl()) {
+    next->setFocus(Qt::TabFocusReason);
   }
-  const QString text = key->text();
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    if (QWidget* next = NextControl()) {
-      next->setFocus(Qt::TabFocusReason);
-    }
-    return true;
-  }
-  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
-    return false;  // copying changes nothing in the field
-  }
-  if (key->matches(QKeySequence::Paste)) {
-    // Ctrl+V and Shift+Insert type the clipboard's text through the filter.
-    TypeText(ClipboardText(QClipboard::Clipboard));
-    return true;
-  }
-  if (text.isEmpty()) {
-    return false;  // cursor and function keys move about the text as usual
-  }
-  return OnCharacter(text.at(0).unicode(), nullptr);
 }
 
 bool EntryField::OnCharacter(int code, bool* dropped) {
@@ -265,7 +200,7 @@ bool EntryField::OnCharacter(int code, bool* dropped) {
     // A minus sign starts a new negative number, also in the middle of one.
     EmptyField();
     RunReset();
-    editor_->insert(QStringLiteral("-"));
+    Editor()->insert(QStringLiteral("-"));
     return true;
   }
   const int passed = FilterKey(spec_.filter, code);
@@ -288,68 +223,20 @@ bool EntryField::OnCharacter(int code, bool* dropped) {
   return false;
 }
 
-void EntryField::TypeText(const QString& text) {
-  bool dropped = false;
-  for (const char32_t point : text.toUcs4()) {
-    if (point == U'\r' || point == U'\n' || point == U'\t') {
-      dropped = true;  // a line break would move on to the next control
-      continue;
-    }
-    const QString character = QString::fromUcs4(&point, 1);
-    if (!OnCharacter(static_cast<int>(point), &dropped)) {
-      editor_->insert(character);
-    }
-  }
-  if (dropped) {
-    ui_.Beep();
-  }
-}
-
-void EntryField::ShowContextMenu(const QPoint& where) {
-  QMenu menu(editor_);
-  menu.setObjectName("FieldMenu");
-  QAction* copy = menu.addAction(QStringLiteral("&Copy"), editor_, &QLineEdit::copy);
-  copy->setEnabled(editor_->hasSelectedText());
-  QAction* paste = menu.addAction(QStringLiteral("&Paste"), this, [this] {
-    control_->setFocus(Qt::PopupFocusReason);
-    TypeText(ClipboardText(QClipboard::Clipboard));
-  });
-  paste->setEnabled(!ClipboardText(QClipboard::Clipboard).isEmpty() && spec_.filter != KeyFilter::None);
-  menu.addSeparator();
-  menu.addAction(QStringLiteral("Select &All"), editor_, &QLineEdit::selectAll);
-  menu.exec(editor_->mapToGlobal(where));
-}
-
-bool EntryField::OnDrop(QEvent* event) {
-  auto* drop = static_cast<QDropEvent*>(event);
-  if (!drop->mimeData()->hasText() || spec_.filter == KeyFilter::None) {
-    drop->ignore();
-    return true;
-  }
-  // A dropped text is copied in, never moved out of where it came from.
-  drop->setDropAction(Qt::CopyAction);
-  drop->accept();
-  if (event->type() == QEvent::Drop) {
-    control_->setFocus(Qt::OtherFocusReason);
-    TypeText(drop->mimeData()->text());
-  }
-  return true;
-}
-
 void EntryField::FitText() {
   fitting_ = true;
   // Back to the form's type, then smaller until the whole text fits: a
   // figure scrolled in its box would show another number.
-  editor_->setFont(QFont());
-  const QString text = editor_->text().trimmed();
-  int room = editor_->contentsRect().width();
-  const QMargins margins = editor_->textMargins();
+  Editor()->setFont(QFont());
+  const QString text = Editor()->text().trimmed();
+  int room = Editor()->contentsRect().width();
+  const QMargins margins = Editor()->textMargins();
   room -= margins.left() + margins.right();
-  if (editor_->hasFrame()) {
-    room -= 2 * editor_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, editor_);
+  if (Editor()->hasFrame()) {
+    room -= 2 * Editor()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Editor());
   }
   room -= 6;  // the line edit's own margins and the cursor
-  QFont font = editor_->font();
+  QFont font = Editor()->font();
   const bool inPoints = font.pointSizeF() > 0;
   double size = inPoints ? font.pointSizeF() : font.pixelSize();
   const double smallest = inPoints ? kSmallestPointSize : kSmallestPointSize * 4 / 3;
@@ -364,7 +251,7 @@ void EntryField::FitText() {
     shrunk = true;
   }
   if (shrunk) {
-    editor_->setFont(font);
+    Editor()->setFont(font);
   }
   fitting_ = false;
 }

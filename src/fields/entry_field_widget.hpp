@@ -2,14 +2,13 @@
 // editable combo boxes. A calculator declares its fields as a table of
 // FieldSpec in the core and the screen attaches one EntryField to each control:
 //
+//  - text comes in as into every box (typing_box_widget.hpp): key by key
+//    through the field's filter, pasted and dropped text too;
 //  - Enter moves to the next control of the chain and never enters the field;
 //  - the first keystroke in a formatted field empties it and runs the screen's
 //    reset procedure; a key the filter drops beeps (and still empties it);
 //  - a minus sign, in fields that take one, starts a new negative number;
 //  - a pick from the list and the Delete key run the reset procedure;
-//  - every other way text comes in (the paste keys, the context menu's Paste,
-//    a middle click, a drop, an input method) is typed key by key through the
-//    same filter: "1,250.00" goes in as 1250.00, the comma dropped with a beep;
 //  - a figure wider than the field is shown in a smaller type, never scrolled;
 //  - leaving the field checks its upper limit, then stores the number read
 //    from the text as currency in its element of InputValues and shows it
@@ -27,6 +26,7 @@
 #include "base/session_state.hpp"
 #include "base/ui_services.hpp"
 #include "fields/field_spec.hpp"
+#include "fields/typing_box_widget.hpp"
 
 class QComboBox;
 class QKeyEvent;
@@ -35,7 +35,7 @@ class QWidget;
 
 namespace zephora {
 
-class EntryField : public QObject {
+class EntryField : public TypingBox {
  public:
   using ResetProcedure = std::function<void()>;
 
@@ -62,30 +62,23 @@ class EntryField : public QObject {
   // Leaves the field as the focus moving on would: its limit checked, its
   // number stored and shown formatted.
   void Leave() { OnFocusOut(); }
-  // Types `text` into the field as its keys would go in, one by one through
-  // the key filter and the first-keystroke reset; what the filter drops is
-  // left out, with one beep for the lot. Line breaks are dropped too.
-  void TypeText(const QString& text);
 
   // Stops the protocol: a form going away detaches its fields first, so
   // that the focus leaving them as the controls go runs nothing of it.
   void Detach();
 
-  QWidget* Control() const { return control_; }
-  QLineEdit* Editor() const { return editor_; }
+  QWidget* Control() const override { return control_; }
   const FieldSpec& Spec() const { return spec_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool OnKeyPress(QKeyEvent* key) override;
+  // The filter, the minus sign and the first-keystroke reset.
+  bool OnCharacter(int code, bool* dropped) override;
+  void OnEnter() override;
+  bool TakesText() const override { return spec_.filter != KeyFilter::None; }
 
  private:
-  bool OnKeyPress(QKeyEvent* key);
-  // One typed character: true when the protocol dealt with it (the caller
-  // must not enter it), false when it goes into the text as typed. A dropped
-  // key beeps unless `dropped` collects it.
-  bool OnCharacter(int code, bool* dropped);
-  void ShowContextMenu(const QPoint& where);
-  bool OnDrop(QEvent* event);
   // Shows the whole text: a smaller type when it is wider than the field.
   void FitText();
   void OnFocusOut();
@@ -96,10 +89,8 @@ class EntryField : public QObject {
 
   QWidget* control_;
   QComboBox* combo_ = nullptr;
-  QLineEdit* editor_ = nullptr;
   FieldSpec spec_;
   SessionState& state_;
-  UiServices& ui_;
   ResetProcedure resetResults_;
   QPointer<QWidget> next_;
   bool leaving_ = false;

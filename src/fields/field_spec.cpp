@@ -17,15 +17,28 @@ int FilterKey(KeyFilter filter, int keyCode) {
       return FilterDigitKey(keyCode);
     case KeyFilter::Number:
       return FilterNumberKey(keyCode);
+    case KeyFilter::Date:
+      return keyCode == '-' || keyCode == '/' ? keyCode : FilterNumberKey(keyCode);
     case KeyFilter::Any:
       return keyCode;
     case KeyFilter::NoQuote:
       return keyCode == kDoubleQuote ? 0 : keyCode;
+    case KeyFilter::Title: {
+      // A control character would break the line the title is saved on;
+      // Backspace and 127 edit the box.
+      const bool control = keyCode < 0x20 || (keyCode >= 0x7F && keyCode <= 0x9F);
+      if (keyCode == kDoubleQuote || (control && keyCode != 8 && keyCode != 127)) {
+        return 0;
+      }
+      return keyCode;
+    }
     case KeyFilter::None:
       return 0;
   }
   return 0;
 }
+
+bool DropsWithoutSound(KeyFilter filter, int keyCode) { return filter == KeyFilter::Title && keyCode == kDoubleQuote; }
 
 TypedKeys TypeKeys(const FieldSpec& field, std::string_view keys) {
   TypedKeys typed;

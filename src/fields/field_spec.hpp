@@ -19,8 +19,10 @@ namespace zephora {
 enum class KeyFilter {
   Digit,    // digits, Backspace and 127
   Number,   // the same and the decimal point
+  Date,     // the same, the hyphen and the slash
   Any,      // every key
   NoQuote,  // every key but the double quote
+  Title,    // every key but a control character; a double quote is dropped without a sound
   None,     // no typing at all: every key is dropped with a beep
 };
 
@@ -57,8 +59,20 @@ struct FieldSpec {
   std::function<FieldLeave(SessionState&, std::string_view text, bool edited)> store = {};
 };
 
-// The code a key lets through a filter, or 0 to drop it (the field beeps).
+// The code a key lets through a filter, or 0 to drop it (the field beeps,
+// unless the filter drops that key without a sound).
 int FilterKey(KeyFilter filter, int keyCode);
+bool DropsWithoutSound(KeyFilter filter, int keyCode);
+
+// A box that takes typed text by the same rules as the fields but keeps its
+// value its own way (a database's title, a record's date and value).
+struct BoxSpec {
+  const char* name;           // the control's objectName
+  KeyFilter filter;           // which keys it takes, typed or pasted
+  int maxLength;              // characters it takes
+  const char* next;           // objectName of the control Enter moves to; none: Enter beeps
+  bool eraseEmpties = false;  // Backspace and Delete empty the whole box, with a beep
+};
 
 // Typing `keys` into an emptied field, key by key: what the field then holds,
 // and the first key it dropped (nullopt when it took every key). A minus

@@ -3,11 +3,13 @@
 #include <QTimer>
 
 #include "base/format.hpp"
+#include "fields/typing_box_widget.hpp"
 #include "printing/text_pages.hpp"
 #include "trend/database_report.hpp"
 #include "trend/price_import_dialog.hpp"
 #include "trend/record_number_dialog.hpp"
 #include "trend/record_operations.hpp"
+#include "trend/trend_boxes.hpp"
 #include "trend/trend_help.hpp"
 #include "trend/trend_keys_qt.hpp"
 #include "trend/trend_model.hpp"
@@ -35,11 +37,11 @@ constexpr int kButtonPitch = 1530;
 // The record grid's columns grow from the grid's default width by these.
 constexpr int kColumnExtra[] = {280, 910, 880};
 
-QLineEdit* YellowBox(QWidget* parent, const QString& name, const QRect& place, int maxLength, Qt::Alignment alignment) {
+// A box of the form; its keys and length are those declared under its name.
+QLineEdit* YellowBox(QWidget* parent, const QString& name, const QRect& place, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setGeometry(place);
-  box->setMaxLength(maxLength);
   box->setAlignment(alignment);
   Paint(*box, QPalette::Base, kYellow);
   return box;
@@ -56,7 +58,7 @@ DatabaseFormScreen::DatabaseFormScreen(SessionState& state, UiServices& ui, Scre
   setAutoFillBackground(true);
   Paint(*this, QPalette::Window, kBlue);
 
-  title_ = YellowBox(this, "DBName", TwipsRect(1440, 120, 6600, 375), 44, Qt::AlignCenter);
+  title_ = YellowBox(this, "DBName", TwipsRect(1440, 120, 6600, 375), Qt::AlignCenter);
   QFont titleFont = title_->font();
   titleFont.setBold(true);
   title_->setFont(titleFont);
@@ -75,24 +77,20 @@ DatabaseFormScreen::DatabaseFormScreen(SessionState& state, UiServices& ui, Scre
   BuildButtons();
 
   // Keys and leaving, box by box.
-  new BoxKeys(
-      title_, ui_, KeyRule::Title, [this] { value_->setFocus(Qt::TabFocusReason); },
-      [this] { LeaveTitleBox(state_, title_->text().toStdString()); });
+  const auto box = [this](QLineEdit* edit, std::function<void()> onLeave = {}) {
+    new TextBox(edit, BoxNamed(EntryFormBoxes(), edit->objectName().toStdString()), ui_, std::move(onLeave));
+  };
+  box(title_, [this] { LeaveTitleBox(state_, title_->text().toStdString()); });
   for (int i = 0; i < 5; ++i) {
-    new BoxKeys(
-        years_[i], ui_, KeyRule::Digits, [this, i] { earnings_[i]->setFocus(Qt::TabFocusReason); },
-        [this, i] { years_[i]->setText(Q(LeaveYearBox(state_, i, years_[i]->text().toStdString()))); });
-    new BoxKeys(
-        earnings_[i], ui_, KeyRule::Number,
-        [this, i] { (i < 4 ? static_cast<QWidget*>(years_[i + 1]) : value_)->setFocus(Qt::TabFocusReason); },
+    box(years_[i], [this, i] { years_[i]->setText(Q(LeaveYearBox(state_, i, years_[i]->text().toStdString()))); });
+    box(earnings_[i],
         [this, i] { earnings_[i]->setText(Q(LeaveEarningsBox(state_, i, earnings_[i]->text().toStdString()))); });
   }
-  new BoxKeys(factor_, ui_, KeyRule::Factor);
-  new BoxKeys(
-      date_, ui_, KeyRule::Date, [this] { value_->setFocus(Qt::TabFocusReason); }, [this] { LeaveDate(); });
-  new BoxKeys(value_, ui_, KeyRule::Number, [this] { addRecord_->setFocus(Qt::TabFocusReason); });
-  new BoxKeys(grid_, ui_, KeyRule::Drop);
-  new BoxKeys(help_, ui_, KeyRule::Refuse);
+  box(factor_);
+  box(date_, [this] { LeaveDate(); });
+  box(value_);
+  TakeNoTyping(grid_, ui_, ViewKeys::Drop);
+  TakeNoTyping(help_, ui_, ViewKeys::Refuse);
 
   // A price file dropped on the form is imported; the form is then left as
   // Exit leaves it and opens afresh on the imported records.
@@ -117,15 +115,15 @@ void DatabaseFormScreen::BuildEarningsBlock() {
   for (int i = 0; i < 5; ++i) {
     const int top = 1260 + i * kRowPitch;
     years_[i] = YellowBox(this, QString("InDatext(%1)").arg(i), TwipsRect(kEarningsLeft, top, kYearWidth, kBoxHeight),
-                          4, Qt::AlignCenter);
+                          Qt::AlignCenter);
     earnings_[i] =
         YellowBox(this, QString("InEarnTxt(%1)").arg(i),
-                  TwipsRect(kEarningsLeft + kYearWidth + 60, top, kEarningsWidth, kBoxHeight), 10, Qt::AlignRight);
+                  TwipsRect(kEarningsLeft + kYearWidth + 60, top, kEarningsWidth, kBoxHeight), Qt::AlignRight);
   }
   CyanLabel(this, " Times Earnings Factor", TwipsRect(kEarningsLeft, 3300, kYearWidth + kEarningsWidth + 60, 900),
             "Label6")
       ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  factor_ = YellowBox(this, "TEFName", TwipsRect(kEarningsLeft + 1020, 3690, 720, 375), 2, Qt::AlignCenter);
+  factor_ = YellowBox(this, "TEFName", TwipsRect(kEarningsLeft + 1020, 3690, 720, 375), Qt::AlignCenter);
 }
 
 void DatabaseFormScreen::BuildNewRowAndGrid() {
@@ -156,8 +154,8 @@ void DatabaseFormScreen::BuildNewRowAndGrid() {
   QFont bold = inNew_->font();
   bold.setBold(true);
   inNew_->setFont(bold);
-  date_ = YellowBox(this, "InDate", TwipsRect(kGridLeft + width0, kNewRowTop, width1, kBoxHeight), 10, Qt::AlignCenter);
-  value_ = YellowBox(this, "InValue", TwipsRect(kGridLeft + width0 + width1, kNewRowTop, width2 + 330, kBoxHeight), 13,
+  date_ = YellowBox(this, "InDate", TwipsRect(kGridLeft + width0, kNewRowTop, width1, kBoxHeight), Qt::AlignCenter);
+  value_ = YellowBox(this, "InValue", TwipsRect(kGridLeft + width0 + width1, kNewRowTop, width2 + 330, kBoxHeight),
                      Qt::AlignRight);
 }
 

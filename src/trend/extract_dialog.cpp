@@ -2,11 +2,12 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "fields/typing_box_widget.hpp"
 #include "trend/sort_extract.hpp"
+#include "trend/trend_boxes.hpp"
 #include "trend/trend_help.hpp"
 #include "trend/trend_keys_qt.hpp"
 #include "widgets/buttons_qt.hpp"
@@ -16,9 +17,8 @@
 namespace zephora {
 namespace {
 
-QLineEdit* NumberBox(QWidget* parent, const char* name, const QRect& place) {
+QLineEdit* NumberBox(QWidget* parent, const QRect& place) {
   auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
   box->setGeometry(place);
   box->setAlignment(Qt::AlignRight);
   box->setAutoFillBackground(true);
@@ -38,9 +38,9 @@ ExtractDialog::ExtractDialog(SessionState& state, UiServices& ui, QWidget* paren
   frame->setObjectName("Frame1");
   frame->setGeometry(TwipsRect(240, 120, 5025, 1800));
   CyanLabel(frame, " Starting record number (Low)", TwipsRect(180, 420, 3000, 375), "Label1");
-  low_ = NumberBox(frame, "LowRecNo", TwipsRect(3300, 420, 1500, 375));
+  low_ = NumberBox(frame, TwipsRect(3300, 420, 1500, 375));
   CyanLabel(frame, " Ending record number (High)", TwipsRect(180, 1080, 3000, 375), "Label2");
-  high_ = NumberBox(frame, "HighRecNo", TwipsRect(3300, 1080, 1500, 375));
+  high_ = NumberBox(frame, TwipsRect(3300, 1080, 1500, 375));
 
   help_ = new QPlainTextEdit(this);
   help_->setObjectName("HelpBoxE");
@@ -72,14 +72,23 @@ ExtractDialog::ExtractDialog(SessionState& state, UiServices& ui, QWidget* paren
   OnButtonClick(helpButton_, [this] { HelpClicked(); });
   OnButtonClick(cancel, [this] { CancelClicked(); });
 
-  new BoxKeys(
-      low_, ui_, KeyRule::Number, [this] { high_->setFocus(Qt::TabFocusReason); }, [this] { LeaveLow(); });
-  new BoxKeys(
-      high_, ui_, KeyRule::Number, [this] { extract_->setFocus(Qt::TabFocusReason); }, [this] { LeaveHigh(); });
-  // The first key in a box replaces the number it shows; a click empties it.
+  // The first key typed or pasted into a box replaces the number it shows;
+  // a click empties it.
+  const auto replaceOnFirstKey = [this](QLineEdit* edit) {
+    return [this, edit] {
+      if (state_.EditFlag == 0) {
+        edit->clear();
+        state_.EditFlag = 1;
+      }
+    };
+  };
+  auto* low = new TextBox(low_, BoxNamed(RecordDialogBoxes(), "LowRecNo"), ui_, [this] { LeaveLow(); });
+  low->SetBeforeTyping(replaceOnFirstKey(low_));
+  auto* high = new TextBox(high_, BoxNamed(RecordDialogBoxes(), "HighRecNo"), ui_, [this] { LeaveHigh(); });
+  high->SetBeforeTyping(replaceOnFirstKey(high_));
   low_->installEventFilter(this);
   high_->installEventFilter(this);
-  new BoxKeys(help_, ui_, KeyRule::Refuse);
+  TakeNoTyping(help_, ui_, ViewKeys::Refuse);
 
   const ExtractBoxes boxes = OpenExtractDialog(state_);
   low_->setText(QString::fromStdString(boxes.LowRecNo));
@@ -96,15 +105,6 @@ bool ExtractDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     state_.EditFlag = 1;
     box->clear();
-  } else if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool typing = !key->text().isEmpty() && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-                        key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-                        (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0;
-    if (typing && state_.EditFlag == 0) {
-      box->clear();
-      state_.EditFlag = 1;
-    }
   }
   return ProgramDialog::eventFilter(watched, event);
 }

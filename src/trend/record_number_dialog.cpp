@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fields/typing_box_widget.hpp"
 #include "trend/record_operations.hpp"
-#include "trend/trend_keys_qt.hpp"
+#include "trend/trend_boxes.hpp"
 #include "widgets/buttons_qt.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/labels_qt.hpp"
@@ -36,8 +37,6 @@ RecordNumberDialog::RecordNumberDialog(SessionState& state, UiServices& ui, QWid
   prompt_->setWordWrap(true);
 
   curVal_ = new QLineEdit(this);
-  curVal_->setObjectName("CurVal");
-  curVal_->setMaxLength(4);
   curVal_->setAlignment(Qt::AlignRight);
   curVal_->setGeometry(TwipsRect(720, 1890, 990, 345));
   Paint(*curVal_, QPalette::Base, kYellow);
@@ -67,7 +66,7 @@ RecordNumberDialog::RecordNumberDialog(SessionState& state, UiServices& ui, QWid
   for (QRadioButton* option : options_) {
     option->installEventFilter(this);
   }
-  new BoxKeys(curVal_, ui_, KeyRule::Number, [this] { accept_->setFocus(Qt::TabFocusReason); });
+  new TextBox(curVal_, BoxNamed(RecordDialogBoxes(), "CurVal"), ui_);
 
   OpenRecordNumberDialog(state_);
   options_[0]->setChecked(true);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -116,6 +117,16 @@ TEST_F(TrendExtractTest, TheFirstKeyReplacesTheNumberAndEnterMovesOn) {
   EXPECT_EQ(state.DatabaseTitle, "Extracted");
   EXPECT_EQ(state.CurrentFileName, "Extract.zph");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(TrendExtractTest, APasteReplacesTheNumberAsTheFirstKeyDoes) {
+  dialog->LowRecNo().setFocus(Qt::TabFocusReason);
+  QApplication::clipboard()->setText("1,2");
+  QTest::keyClick(&dialog->LowRecNo(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(dialog->LowRecNo().text(), "12");
+  EXPECT_EQ(ui.beeps(), 1);  // for the comma
+  Leave();
+  EXPECT_EQ(state.ExtractLow, 12);
 }
 
 TEST_F(TrendExtractTest, ALowNumberAboveTheHighOneExtractsNothing) {

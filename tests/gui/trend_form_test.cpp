@@ -20,6 +20,7 @@
 #include "base/dates.hpp"
 #include "base/format.hpp"
 #include "gui_fixtures.hpp"
+#include "paste_routes.hpp"
 #include "support/scripted_ui.hpp"
 #include "trend/database_form_screen.hpp"
 #include "trend/record_number_dialog.hpp"
@@ -436,6 +437,47 @@ TEST_F(TrendFormTest, ATitleTakesNoControlCharacter) {
   QApplication::sendEvent(&Box("DBName"), &lineFeed);
   EXPECT_EQ(Box("DBName").text(), "a");
   EXPECT_EQ(ui.beeps(), 1);
+}
+
+// The form's boxes take pasted, dropped and composed text as the calculators'
+// fields do: key by key through the box's own keys, one beep for all that
+// was dropped ("24.50" goes into a price box whole).
+TEST_F(TrendFormTest, EveryPasteRouteTypesIntoABoxThroughItsKeys) {
+  struct Case {
+    const char* box;
+    QString pasted;
+    const char* typed;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"InValue", "24.50", "24.50", 0},
+      {"InValue", "1,250.00\n", "1250.00", 1},
+      {"InDatext(0)", "20x24", "2024", 1},
+      {"InDate", "12/31/2024", "12/31/2024", 0},
+      {"TEFName", "12", "12", 0},
+      {"DBName", "My \"Fund\"", "My Fund", 0},  // the quote dropped without a sound
+      {"InEarnTxt(1)", "$2.35", "2.35", 1},
+  };
+  Open();
+  for (const testing::PasteRoute route :
+       {testing::PasteRoute::CtrlV, testing::PasteRoute::ShiftInsert, testing::PasteRoute::ContextMenu,
+        testing::PasteRoute::Drop, testing::PasteRoute::InputMethod}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(testing::RouteName(route)) + " into " + c.box + " of " + c.pasted.toStdString());
+      QLineEdit& box = Box(c.box);
+      box.setFocus(Qt::MouseFocusReason);
+      box.clear();
+      ui.ClearRecords();
+      testing::Paste(route, box, box, c.pasted);
+      EXPECT_EQ(box.text().toStdString(), c.typed);
+      EXPECT_EQ(ui.beeps(), c.beeps);
+    }
+  }
+  // A pasted text stops at the box's length.
+  Box("TEFName").clear();
+  Box("TEFName").setFocus(Qt::MouseFocusReason);
+  testing::Paste(testing::PasteRoute::CtrlV, Box("TEFName"), Box("TEFName"), "1234");
+  EXPECT_EQ(Box("TEFName").text(), "12");
 }
 
 TEST_F(TrendFormTest, TheGridDropsKeysAndTheHelpRefusesThem) {
