@@ -25,6 +25,7 @@
 #include "trend/database_form_screen.hpp"
 #include "trend/record_number_dialog.hpp"
 #include "trend/record_operations.hpp"
+#include "trend/trend_boxes.hpp"
 #include "trend/trend_model.hpp"
 
 namespace zephora {
@@ -437,6 +438,24 @@ TEST_F(TrendFormTest, ATitleTakesNoControlCharacter) {
   QApplication::sendEvent(&Box("DBName"), &lineFeed);
   EXPECT_EQ(Box("DBName").text(), "a");
   EXPECT_EQ(ui.beeps(), 1);
+}
+
+TEST_F(TrendFormTest, EveryDeclaredBoxIsOnTheFormAndEnterMovesToADeclaredControl) {
+  Open();
+  for (const BoxSpec& spec : EntryFormBoxes()) {
+    SCOPED_TRACE(spec.name);
+    auto* box = form->findChild<QLineEdit*>(spec.name);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->maxLength(), spec.maxLength);
+    box->setFocus(Qt::MouseFocusReason);
+    ui.ClearRecords();
+    Key(Qt::Key_Return);
+    if (spec.next != nullptr) {
+      EXPECT_EQ(Focused(), spec.next);
+    } else {
+      EXPECT_EQ(ui.beeps(), 1);  // Enter goes nowhere
+    }
+  }
 }
 
 // The form's boxes take pasted, dropped and composed text as the calculators'
