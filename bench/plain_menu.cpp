@@ -3,10 +3,12 @@
 // program's state, settings, navigator or zoom. It reports its first paint
 // as bench/empty_window does (first-paint-ns, cpu-us, peak-memory-kb) and
 // ends, so that bench/startup.sh can set the program beside both.
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -57,39 +59,51 @@ class PlainMenu : public QWidget {
 
     constexpr int kButtonWidth = 3900;
     constexpr int kButtonHeight = 480;
-    constexpr int kButtonPitch = 570;
+    constexpr int kButtonPitch = 540;
     constexpr int kButtonMargin = 300;
+    constexpr int kPanelMargin = 160;
     auto* panel = new QFrame(this);
     panel->setAutoFillBackground(true);
     Colour(*panel, QPalette::Window, QColor(0, 255, 255));
-    panel->setGeometry(PxRect(kPanelLeft, 1320, kPanelWidth, 2 * 240 + 6 * kButtonPitch + kButtonHeight));
+    panel->setGeometry(PxRect(kPanelLeft, 1320, kPanelWidth, 2 * kPanelMargin + 7 * kButtonPitch + kButtonHeight));
     const char* const left[] = {"Planning your &Investment",
                                 "Planning your &401(k)",
                                 "Planning your &Retirement",
                                 "Investment &Comparisons",
                                 "Amount of Capital R&equired",
                                 "&Payment on a Loan",
-                                "&Mortgage"};
+                                "&Mortgage",
+                                "&Open a Plan\u2026"};
     const char* const right[] = {"&Zephora Menu",
                                  "&Find Annual Compound Growth",
                                  "&How to Get Rich and Stay Rich",
                                  "How to Use the &Program",
                                  "&About...",
                                  "Personalize &Settings",
-                                 "E&xit Program"};
+                                 "E&xit Program",
+                                 "Recen&t Plans"};
     const QFont buttonFont("DejaVu Sans", 10, QFont::Bold);
-    const auto column = [&](const char* const(&captions)[7], int x) {
-      int top = 240;
+    QPushButton* last = nullptr;
+    const auto column = [&](const char* const(&captions)[8], int x) {
+      int top = kPanelMargin;
       for (const char* caption : captions) {
-        auto* button = new QPushButton(caption, panel);
-        button->setFont(buttonFont);
-        button->setAutoDefault(true);
-        button->setGeometry(PxRect(x, top, kButtonWidth, kButtonHeight));
+        last = new QPushButton(QString::fromUtf8(caption), panel);
+        last->setFont(buttonFont);
+        last->setAutoDefault(true);
+        last->setGeometry(PxRect(x, top, kButtonWidth, kButtonHeight));
         top += kButtonPitch;
       }
     };
     column(left, kButtonMargin);
     column(right, kPanelWidth - kButtonMargin - kButtonWidth);
+    // The last button opens the list of recent plans, empty on a first start;
+    // Ctrl+O opens a plan.
+    auto* recent = new QMenu(last);
+    last->setMenu(recent);
+    recent->addAction("No plans opened yet")->setEnabled(false);
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(open);
 
     // The owner's name, hidden while there is none, as on a first start.
     auto* name = new QLabel(this);
