@@ -1,13 +1,10 @@
 #include "charts/graphs_all_screen.hpp"
 
-#include <QBuffer>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <filesystem>
 
 #include "desktop/screen_image_qt.hpp"
-#include "storage/atomic_file.hpp"
 #include "widgets/chart_widget.hpp"
 
 namespace zephora {
@@ -76,23 +73,7 @@ bool GraphsAllScreen::SaveChartAsImage() {
                 : ' ';
   }
   name = QString::fromStdString(name).simplified().toStdString();
-  const auto chosen = ui_.ChooseFile(FileJob::Save, (name.empty() ? "Chart" : name) + ".png", "PNG Images", "*.png");
-  if (!chosen) {
-    return false;
-  }
-  std::filesystem::path path(*chosen);
-  if (!path.has_extension()) {
-    path += ".png";
-  }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  const bool drawn = chart_->grab().save(&buffer, "PNG");
-  if (!drawn || !WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
-    ui_.ShowMessage("The chart could not be saved as " + path.string() + ".", "Save Chart", MessageIcon::Exclamation);
-    return false;
-  }
-  return true;
+  return SaveChartImageAs(*chart_, name.empty() ? "Chart" : name, ui_);
 }
 
 // A flat chart is drawn: 3D becomes the button to press, 2D is shown but off.

@@ -1,10 +1,15 @@
 #include "desktop/screen_image_qt.hpp"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "storage/atomic_file.hpp"
 
 namespace zephora {
 
@@ -50,6 +55,32 @@ void PrintScreenImage(QWidget& screen, double heightFactor, UiServices& ui) {
   // The print dialog comes after the screen has its normal size again and the
   // pointer is back to normal: nothing waits on the user with a busy pointer.
   ui.PrintImage(ToPrintedImage(picture));
+}
+
+bool SaveChartImageAs(QWidget& chart, const std::string& suggestedName, UiServices& ui) {
+  const auto chosen = ui.ChooseFile(FileJob::Save, suggestedName + ".png", "PNG Images", "*.png");
+  if (!chosen) {
+    return false;
+  }
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension()) {
+    path += ".png";
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!chart.grab().save(&buffer, "PNG")) {
+    ui.ShowMessage("The chart could not be saved as " + path.string() + ".", "Save Chart", MessageIcon::Exclamation);
+    return false;
+  }
+  const SaveResult saved =
+      SaveFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  if (!saved) {
+    ui.ShowMessage("The chart could not be saved as " + path.string() + ". " + SaveFailureText(saved), "Save Chart",
+                   MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zephora

@@ -1,6 +1,5 @@
 #include "retire/history_screen.hpp"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -10,12 +9,11 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <filesystem>
 #include <initializer_list>
 #include <vector>
 
+#include "desktop/screen_image_qt.hpp"
 #include "printing/text_pages.hpp"
-#include "storage/atomic_file.hpp"
 #include "widgets/buttons_qt.hpp"
 #include "widgets/colours_qt.hpp"
 #include "widgets/labels_qt.hpp"
@@ -325,21 +323,7 @@ void HistoryScreen::ToPrinter() {
   activateWindow();
 }
 
-bool HistoryScreen::SaveChartAsImage() {
-  const auto chosen = ui_.ChooseFile(FileJob::Save, "Plan tested against history.png", "PNG Images", "*.png");
-  if (!chosen) return false;
-  std::filesystem::path path(*chosen);
-  if (!path.has_extension()) path += ".png";
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  const bool drawn = chart_->grab().save(&buffer, "PNG");
-  if (!drawn || !WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
-    ui_.ShowMessage("The chart could not be saved as " + path.string() + ".", "Save Chart", MessageIcon::Exclamation);
-    return false;
-  }
-  return true;
-}
+bool HistoryScreen::SaveChartAsImage() { return SaveChartImageAs(*chart_, "Plan tested against history", ui_); }
 
 bool HistoryScreen::ChooseReturnsFile() {
   const auto chosen = ui_.ChooseFile(FileJob::Open, "", "Returns Files", "*.csv");

@@ -145,6 +145,9 @@ TEST_F(GraphsAllTest, TheChartSavesAsAPngImage) {
   EXPECT_FALSE(screen->SaveChartAsImage());
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].title, "Save Chart");
+  // The message says why.
+  EXPECT_EQ(ui.messages()[0].text,
+            "The chart could not be saved as /nonexistent-folder/for/sure/chart.png. The folder does not exist.");
 }
 
 TEST_F(GraphsAllTest, APlanOfOneYearChartsTheYearAndTheRowAfterIt) {
