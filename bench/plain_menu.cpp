@@ -1,23 +1,17 @@
 // The floor for the program's start-up: a window with the main menu's widgets,
 // texts, fonts, colours and sizes, built by plain Qt code without the
 // program's state, settings, navigator or zoom. It reports its first paint
-// as bench/empty_window does (first-paint-ns, cpu-us, peak-memory-kb) and
-// ends, so that bench/startup.sh can set the program beside both.
+// and ends as bench/empty_window does (first_paint_probe.hpp).
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
-#include <chrono>
-#include <cstdio>
+#include "first_paint_probe.hpp"
 
 namespace {
 
@@ -31,7 +25,7 @@ void Colour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-class PlainMenu : public QWidget {
+class PlainMenu : public FirstPaintWindow {
  public:
   PlainMenu() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -113,30 +107,6 @@ class PlainMenu : public QWidget {
     name->setFont(QFont("DejaVu Sans", 9, QFont::Bold));
     name->hide();
   }
-
- protected:
-  bool event(QEvent* event) override {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && !painted_) {
-      painted_ = true;
-      QTimer::singleShot(0, this, [] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("peak-memory-kb %ld\ncpu-us %ld\n", usage.ru_maxrss,
-                    (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec +
-                        usage.ru_stime.tv_usec);
-        std::printf("first-paint-ns %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-        std::fflush(stdout);
-        QApplication::exit(0);
-      });
-    }
-    return handled;
-  }
-
- private:
-  bool painted_ = false;
 };
 
 }  // namespace

@@ -14,11 +14,6 @@ namespace zephora::cli {
 namespace {
 
 constexpr std::string_view kRun = "--run";
-constexpr std::string_view kCurrency = "--currency";
-constexpr std::string_view kReport = "--report";
-constexpr std::string_view kHeader = "--header";
-constexpr std::string_view kFont = "--font";
-constexpr std::string_view kCsv = "--csv";
 constexpr std::string_view kPlan = "--plan";
 constexpr std::string_view kSavePlan = "--save-plan";
 

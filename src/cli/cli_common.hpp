@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/outcome.hpp"
@@ -22,6 +23,14 @@ inline constexpr int kUsageError = 2;
 inline constexpr const char* kExitStatusNote =
     "exit status: 0 done (a calculator's message included), 1 a file or the output could not be read or "
     "written, 2 a usage error";
+
+// The options the calculators' subcommands share: the currency symbol, the
+// report with its header and font, and the grid as CSV.
+inline constexpr std::string_view kCurrency = "--currency";
+inline constexpr std::string_view kReport = "--report";
+inline constexpr std::string_view kHeader = "--header";
+inline constexpr std::string_view kFont = "--font";
+inline constexpr std::string_view kCsv = "--csv";
 
 // Makes sure everything printed to standard output reached it. When it did
 // not (a full disk, a closed pipe), says so on standard error and turns the

@@ -17,7 +17,6 @@
 namespace zephora::cli {
 namespace {
 
-constexpr std::string_view kCurrency = "--currency";
 constexpr std::string_view kMode = "--mode";
 constexpr std::string_view kStocks = "--stocks";
 constexpr std::string_view kBonds = "--bonds";
@@ -29,10 +28,6 @@ constexpr std::string_view kIncome = "--income";
 constexpr std::string_view kReturns = "--returns";
 constexpr std::string_view kSimulate = "--simulate";
 constexpr std::string_view kSeed = "--seed";
-constexpr std::string_view kCsv = "--csv";
-constexpr std::string_view kReport = "--report";
-constexpr std::string_view kHeader = "--header";
-constexpr std::string_view kFont = "--font";
 
 Usage HistoryUsage(HistoryCaller caller) {
   const bool retire = caller == HistoryCaller::RetirementIncome;
