@@ -29,7 +29,7 @@ const CalculatorFormDeclaration& CapitalForm() {
      {"CCalc",    "&Calculate",    {7830, 5985, 1320, 325}}},
     {
       {ExtraKind::CyanLabel, "Label1", "", {0, 2670, 2265, 3225}},
-      {ExtraKind::Button, "CHistory", "Test against &History", {150, 2880, 1965, 375}},
+      {ExtraKind::Button, "CHistory", "&Test against History", {150, 2880, 1965, 375}},
     },
   };
   // clang-format on

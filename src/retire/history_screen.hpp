@@ -1,5 +1,5 @@
-// The screen "Retirement Plan Tested Against History", opened by "Test
-// against &History" on the retirement-income and capital-required screens
+// The screen "Retirement Plan Tested Against History", opened by "&Test
+// against History" on the retirement-income and capital-required screens
 // with the plan those show. Its entries are its own (the calling screen's
 // inputs stay as they were): the plan's figures, the portfolio's shares,
 // costs, Monte Carlo paths and seed. Calculate shows the summary, the table

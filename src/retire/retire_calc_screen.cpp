@@ -38,7 +38,7 @@ const CalculatorFormDeclaration& RetirementForm() {
       {ExtraKind::CyanLabel, "Label5", " Withdrawal choices:", {0, 4560, 2355, 1335}},
       {ExtraKind::Option, "Option1", "Percentage", {150, 4980, 1680, 330}},
       {ExtraKind::Option, "Option2", "Fixed Amount", {150, 5370, 1860, 375}},
-      {ExtraKind::Button, "RHistory", "Test against &History", {150, 3930, 2055, 375}},
+      {ExtraKind::Button, "RHistory", "&Test against History", {150, 3930, 2055, 375}},
     },
   };
   // clang-format on
