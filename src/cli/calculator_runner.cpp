@@ -194,14 +194,11 @@ int RunCalculatorCommand(const CalculatorCommand& command, const Args& args, std
   if (auto exitCode = ReadCommandLine(args, usage, parsed, out, err)) {
     return *exitCode;
   }
+  if (auto exitCode = ReportOptionsError(parsed, usage, err)) {
+    return *exitCode;
+  }
   const bool report = parsed.Has(kReport);
-  if (!report && (parsed.Has(kHeader) || parsed.Has(kFont))) {
-    return UsageError(err, usage, "--header and --font go with --report");
-  }
   const bool csv = parsed.Has(kCsv);
-  if (csv && report) {
-    return UsageError(err, usage, "--csv and --report do not go together");
-  }
 
   // A plan brings the options it was saved with and the inputs of each Calculate.
   const std::string_view planCalculator = command.planCalculator.empty() ? command.name : command.planCalculator;

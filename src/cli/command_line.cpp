@@ -135,6 +135,17 @@ int UsageError(std::ostream& err, const Usage& usage, std::string_view problem) 
   return kUsageError;
 }
 
+std::optional<int> ReportOptionsError(const CommandLine& parsed, const Usage& usage, std::ostream& err) {
+  const bool report = parsed.Has(kReport);
+  if (!report && (parsed.Has(kHeader) || parsed.Has(kFont))) {
+    return UsageError(err, usage, "--header and --font go with --report");
+  }
+  if (report && parsed.Has(kCsv)) {
+    return UsageError(err, usage, "--csv and --report do not go together");
+  }
+  return std::nullopt;
+}
+
 std::optional<int> ReadCommandLine(const Args& args, const Usage& usage, CommandLine& parsed, std::ostream& out,
                                    std::ostream& err) {
   if (args.size() == 1 && args[0] == "--help") {

@@ -61,4 +61,8 @@ int UsageError(std::ostream& err, const Usage& usage, std::string_view problem);
 std::optional<int> ReadCommandLine(const Args& args, const Usage& usage, CommandLine& parsed, std::ostream& out,
                                    std::ostream& err);
 
+// The report's options: --header and --font go only with --report, and --csv
+// never does. The usage error's exit code when they are broken, else nullopt.
+std::optional<int> ReportOptionsError(const CommandLine& parsed, const Usage& usage, std::ostream& err);
+
 }  // namespace zephora::cli

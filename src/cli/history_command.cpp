@@ -99,11 +99,10 @@ int RunHistoryCommand(HistoryCaller caller, const Args& args, std::ostream& out,
   if (auto exitCode = ReadCommandLine(args, usage, parsed, out, err)) {
     return *exitCode;
   }
-  const bool report = parsed.Has(kReport);
-  if (!report && (parsed.Has(kHeader) || parsed.Has(kFont))) {
-    return UsageError(err, usage, "--header and --font go with --report");
+  if (auto exitCode = ReportOptionsError(parsed, usage, err)) {
+    return *exitCode;
   }
-  if (report && parsed.Has(kCsv)) return UsageError(err, usage, "--csv and --report do not go together");
+  const bool report = parsed.Has(kReport);
   if (parsed.Has(kFixedReal) && parsed.Has(kFixedNominal)) {
     return UsageError(err, usage, "--fixed-real and --fixed-nominal do not go together");
   }

@@ -128,10 +128,10 @@ int RunTrendCommand(const Args& args, std::ostream& out, std::ostream& err) {
   if (parsed.operands.size() != 1) {
     return UsageError(err, kUsage, "takes one trend data file");
   }
-  const bool report = parsed.Has("--report");
-  if (!report && (parsed.Has("--header") || parsed.Has("--font"))) {
-    return UsageError(err, kUsage, "--header and --font go with --report");
+  if (auto exitCode = ReportOptionsError(parsed, kUsage, err)) {
+    return *exitCode;
   }
+  const bool report = parsed.Has(kReport);
   if (const std::string* pattern = parsed.Value("--date-format")) {
     const auto dateForm = ShortDateFormFromPattern(*pattern);
     if (!dateForm) {
