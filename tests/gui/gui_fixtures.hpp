@@ -73,6 +73,16 @@ void WhenModalShows(std::function<void(T&)> act) {
   timer->start(10);
 }
 
+// The same, once the dialog also has the keyboard, as a user's keys find it.
+template <typename T>
+void WhenModalHasKeyboard(std::function<void(T&)> act) {
+  WhenModalShows<T>([act](T& dialog) {
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    act(dialog);
+  });
+}
+
 // A fresh, empty program directory as the current directory for one test.
 class InTemporaryDirectory : public ::testing::Test {
  protected:

@@ -42,15 +42,6 @@ class MortgageScreenTest : public testing::CalculatorScreenTest<MortgageCalcScre
   std::string Figure(const char* name) { return screen->ResultBox(name).text().toStdString(); }
   std::string Label(const char* name) { return screen->Control<QLabel>(name).text().toStdString(); }
   bool ResultsShown() { return GridHasData() || !Figure("InMonthPI").empty() || state.ResultRowCount != 0; }
-  // The modal dialog of type T, acted on once it shows and has the keyboard.
-  template <typename T>
-  void WithDialog(std::function<void(T&)> act) {
-    testing::WhenModalShows<T>([act](T& dialog) {
-      dialog.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-      act(dialog);
-    });
-  }
   static void TypeInto(QWidget& dialog, const char* box, const char* keys) {
     auto* edit = dialog.findChild<QLineEdit*>(box);
     edit->setFocus(Qt::MouseFocusReason);
@@ -251,24 +242,24 @@ TEST_F(MortgageScreenTest, OptionsTogglesAndDialogsClearTheResultsAndLeaveTheFie
        }},
       {"the days in year dialog",
        [](MortgageScreenTest& t) {
-         t.WithDialog<DaysInYearDialog>([](DaysInYearDialog& d) { d.Exit(); });
+         testing::WhenModalHasKeyboard<DaysInYearDialog>([](DaysInYearDialog& d) { d.Exit(); });
          t.Click("MShowIRF");
        }},
       {"the date toggle",
        [](MortgageScreenTest& t) {
-         t.WithDialog<PaymentDateDialog>([](PaymentDateDialog& d) { d.Ok(); });
+         testing::WhenModalHasKeyboard<PaymentDateDialog>([](PaymentDateDialog& d) { d.Ok(); });
          t.Click("MDateNumber");
        }},
       {"the date toggle back",
        [](MortgageScreenTest& t) {
-         t.WithDialog<PaymentDateDialog>([](PaymentDateDialog& d) { d.Ok(); });
+         testing::WhenModalHasKeyboard<PaymentDateDialog>([](PaymentDateDialog& d) { d.Ok(); });
          t.Click("MDateNumber");
          t.Click("MCalc");
          t.Click("MDateNumber");
        }},
       {"the additional payments dialog",
        [](MortgageScreenTest& t) {
-         t.WithDialog<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog& d) { d.Ok(); });
+         testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog& d) { d.Ok(); });
          t.Click("MAddPrePay");
        }},
   };
@@ -321,7 +312,7 @@ TEST_F(MortgageScreenTest, AdditionalPaymentsAreTypedByYearAndListedUnderTheTabl
   std::vector<std::string> focusAfterRefusal;
   std::string row3;
   int gridRows = 0;
-  WithDialog<AdditionalPaymentsDialog>([&](AdditionalPaymentsDialog& d) {
+  testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([&](AdditionalPaymentsDialog& d) {
     gridRows = d.Grid().Rows();
     TypeInto(d, "InYear", "26");
     PressEnter();  // leaving the year field checks it
@@ -364,7 +355,7 @@ TEST_F(MortgageScreenTest, EraseAllEmptiesEveryAmount) {
   state.AdditionalPayments(2, 30) = Currency(900);  // a year the 25-year term does not offer
   state.AdditionalPaymentCount = 2;
   std::string shown;
-  WithDialog<AdditionalPaymentsDialog>([&](AdditionalPaymentsDialog& d) {
+  testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([&](AdditionalPaymentsDialog& d) {
     shown = d.Grid().Text(3, 1).toStdString();
     d.EraseAll();
   });
@@ -388,7 +379,7 @@ TEST_F(MortgageScreenTest, ADayCountChangesTheTwoWeekRate) {
     Combo("FreqPmt").setCurrentIndex(2);
     emit Combo("FreqPmt").activated(2);
     bool checkedOnOpen = false;
-    WithDialog<DaysInYearDialog>([&](DaysInYearDialog& d) {
+    testing::WhenModalHasKeyboard<DaysInYearDialog>([&](DaysInYearDialog& d) {
       checkedOnOpen = d.findChild<QRadioButton*>("IRFactor1")->isChecked();
       QTest::mouseClick(d.findChild<QRadioButton*>(QStringLiteral("IRFactor%1").arg(c.option)), Qt::LeftButton);
       d.Exit();
@@ -407,7 +398,7 @@ TEST_F(MortgageScreenTest, TheDateDialogRefusesADayThatDoesNotExist) {
   OpenKind(1);
   QTest::mouseClick(&Option("Option1"), Qt::LeftButton);
   std::vector<std::string> shown;
-  WithDialog<PaymentDateDialog>([&](PaymentDateDialog& d) {
+  testing::WhenModalHasKeyboard<PaymentDateDialog>([&](PaymentDateDialog& d) {
     auto* date = d.findChild<QLineEdit*>("InDate");
     shown.push_back(date->text().toStdString());
     TypeInto(d, "InDate", "2/31/2024");
@@ -526,7 +517,7 @@ TEST_F(MortgageScreenTest, Screenshots) {
   }
   OpenKind(1);
   state.AdditionalPayments(2, 3) = Currency(5000);
-  WithDialog<AdditionalPaymentsDialog>([&](AdditionalPaymentsDialog& d) {
+  testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([&](AdditionalPaymentsDialog& d) {
     TypeInto(d, "InYear", "5");
     PressEnter();
     QTest::keyClicks(QApplication::focusWidget(), "2500");
@@ -536,7 +527,7 @@ TEST_F(MortgageScreenTest, Screenshots) {
   });
   Click("MAddPrePay");
   QTest::mouseClick(&Option("Option1"), Qt::LeftButton);
-  WithDialog<PaymentDateDialog>([&](PaymentDateDialog& d) {
+  testing::WhenModalHasKeyboard<PaymentDateDialog>([&](PaymentDateDialog& d) {
     TypeInto(d, "InDate", "6/1/2024");
     PressEnter();
     EXPECT_TRUE(d.grab().save(QDir(folder).filePath("mortgage-date-input.png")));
@@ -547,7 +538,7 @@ TEST_F(MortgageScreenTest, Screenshots) {
   EXPECT_TRUE(screen->grab().save(QDir(folder).filePath("mortgage-all-dates.png")));
   screen->Grid().scrollToBottom();
   EXPECT_TRUE(screen->grab().save(QDir(folder).filePath("mortgage-additional-applied.png")));
-  WithDialog<DaysInYearDialog>([&](DaysInYearDialog& d) {
+  testing::WhenModalHasKeyboard<DaysInYearDialog>([&](DaysInYearDialog& d) {
     EXPECT_TRUE(d.grab().save(QDir(folder).filePath("mortgage-days-in-year.png")));
     d.Exit();
   });

@@ -133,15 +133,6 @@ class PlanScreensTest : public InTemporaryDirectory {
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
-  // The modal dialog of type T, acted on once it shows and has the keyboard.
-  template <typename T>
-  static void WithDialog(std::function<void(T&)> act) {
-    testing::WhenModalShows<T>([act](T& dialog) {
-      dialog.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-      act(dialog);
-    });
-  }
   static void TypeInto(QWidget& dialog, const char* box, const char* keys) {
     auto* edit = dialog.findChild<QLineEdit*>(box);
     edit->setFocus(Qt::MouseFocusReason);
@@ -160,12 +151,12 @@ class PlanScreensTest : public InTemporaryDirectory {
     Type("InTerm", "10");
     Pick("Comperiod", "   Semiannual");
     Pick("FreqPmt", "      2 Weeks");
-    WithDialog<DaysInYearDialog>([](DaysInYearDialog& d) {
+    testing::WhenModalHasKeyboard<DaysInYearDialog>([](DaysInYearDialog& d) {
       QTest::mouseClick(d.findChild<QRadioButton*>("IRFactor2"), Qt::LeftButton);  // 364
       d.Exit();
     });
     Press("&Days in year");
-    WithDialog<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog& d) {
+    testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog& d) {
       TypeInto(d, "InYear", "2");
       QTest::keyClicks(QApplication::focusWidget(), "1000");
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -176,7 +167,7 @@ class PlanScreensTest : public InTemporaryDirectory {
     });
     Press("&Additional payment");
     Choose("Option1");  // every payment
-    WithDialog<PaymentDateDialog>([](PaymentDateDialog& d) {
+    testing::WhenModalHasKeyboard<PaymentDateDialog>([](PaymentDateDialog& d) {
       TypeInto(d, "InDate", "1/31/2027");
       d.Ok();
     });

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "display_file_fixture.hpp"
+
 namespace zephora {
 namespace {
 
@@ -40,26 +42,7 @@ TEST(ZoomChoice, ReadsAPercentageOrFit) {
   }
 }
 
-class DisplayPreferencesFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("zephora-display-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    file = folder / kDisplayPreferencesFileName;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Contents() const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::filesystem::path folder;
-  std::filesystem::path file;
-};
+using DisplayPreferencesFile = testing::DisplayFileTest;
 
 TEST_F(DisplayPreferencesFile, KeepsTheZoomForTheNextRun) {
   EXPECT_EQ(ReadDisplayPreferences(file), std::nullopt);  // no file yet

@@ -9,31 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "display_file_fixture.hpp"
 #include "storage/display_preferences.hpp"
 
 namespace zephora {
 namespace {
 
-class RecentPlansTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("zephora-recent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    file = folder / "Display.zpf";
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Contents() const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::filesystem::path folder;
-  std::filesystem::path file;
-};
+using RecentPlansTest = testing::DisplayFileTest;
 
 TEST_F(RecentPlansTest, TheNewestComesFirstOnceAndOnlyEightAreKept) {
   std::vector<std::string> plans;
