@@ -82,9 +82,19 @@ bool TypingBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TypingBox::OnKeyPress(QKeyEvent* key) {
-  // Tab moves on as usual; Alt with a letter belongs to the access keys.
-  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier) != 0) {
+  // Tab moves on as usual.
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
     return false;
+  }
+  if ((key->modifiers() & Qt::AltModifier) != 0) {
+    // An access key of the window has pressed its control before the key
+    // gets here: Alt with a letter that reaches the box belongs to no
+    // control, and the line edit would type the letter past the box's rule.
+    if (!key->text().isEmpty()) {
+      ui_.Beep();
+      return true;
+    }
+    return false;  // Alt+Down opens a list
   }
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     OnEnter();

@@ -9,7 +9,8 @@
 //    dropped with one beep for the lot; line breaks and other control
 //    characters never go in;
 //  - Enter runs the box's Enter (it never enters the box); Tab and the
-//    access keys move on as usual.
+//    access keys move on as usual; Alt with a letter no control takes is
+//    refused with a beep, never typed.
 #pragma once
 
 #include <QObject>

@@ -118,6 +118,14 @@ TEST_F(PlannerKeyboardTest, EveryPasteRouteTypesTheTextThroughTheKeyFilter) {
   }
 }
 
+TEST_F(PlannerKeyboardTest, AnAltLetterNoControlTakesIsRefusedNotTyped) {
+  Open();
+  Type("InTerm", "1");
+  QTest::keyClick(&Combo("InTerm"), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(Editor("InTerm").text(), "1");
+  EXPECT_EQ(ui.beeps(), 1);
+}
+
 TEST_F(PlannerKeyboardTest, PastingIntoAFieldBeingTypedAddsAtTheCursor) {
   Open();
   Type("InTerm", "1");

@@ -499,6 +499,24 @@ TEST_F(TrendFormTest, EveryPasteRouteTypesIntoABoxThroughItsKeys) {
   EXPECT_EQ(Box("TEFName").text(), "12");
 }
 
+// Alt with a letter no control takes never types the letter past the box's
+// keys; an access key still presses its button.
+TEST_F(TrendFormTest, AnAltLetterNoControlTakesIsRefusedNotTyped) {
+  Open();
+  Box("InValue").setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  Key(Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(Box("InValue").text(), "");
+  EXPECT_EQ(ui.beeps(), 1);
+  Box("DBName").setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  Key(Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(Box("DBName").text(), "");
+  Key(Qt::Key_X, Qt::AltModifier);  // "E&xit to Menu"
+  QTest::qWait(300);                // an access key presses its button after a short animation
+  EXPECT_EQ(host.trendScreens, std::vector<ScreenId>{ScreenId::Trendmenu});
+}
+
 TEST_F(TrendFormTest, TheGridDropsKeysAndTheHelpRefusesThem) {
   Weekly(3);
   Open();
