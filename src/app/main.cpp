@@ -27,6 +27,7 @@
 #include "storage/display_preferences.hpp"
 #include "trend/sample_database.hpp"
 #include "widgets/forms_qt.hpp"
+#include "widgets/program_windows_qt.hpp"
 #include "widgets/zoom_qt.hpp"
 
 namespace {
@@ -151,7 +152,7 @@ bool AnsweredInfoOption(int argc, char** argv) {
 // one kept from the last run, else 100 %. A zoom chosen either way, or with
 // the zoom keys, is kept for the next run, in the program's folder; without a
 // usable folder it holds for this run only.
-std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments, const std::filesystem::path& folder) {
+std::unique_ptr<ProgramWindows> StartZoom(const QStringList& arguments, const std::filesystem::path& folder) {
   const std::filesystem::path file = folder.empty() ? std::filesystem::path() : folder / kDisplayPreferencesFileName;
   const auto keep = [file](const ZoomChoice& choice) {
     if (!file.empty()) {
@@ -188,7 +189,7 @@ std::unique_ptr<ZoomKeys> StartZoom(const QStringList& arguments, const std::fil
                        ? FitZoomPercent(screen->availableGeometry().size(), DisplayScaleOf(*screen))
                        : choice->percent);
   }
-  return std::make_unique<ZoomKeys>([keep](int percent) { keep(ZoomChoice{false, percent}); });
+  return std::make_unique<ProgramWindows>([keep](int percent) { keep(ZoomChoice{false, percent}); });
 }
 
 // A plan given on the command line (`zephora FILE.zpl`, as the file manager

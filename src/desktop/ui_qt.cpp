@@ -46,51 +46,6 @@ const QSize kHelpWindowSize(760, 560);
 
 QString HelpPageUrl(const std::string& page) { return "qrc:/help/" + QString::fromStdString(page) + ".html"; }
 
-// Centres a window on `owner`, kept on the owner's screen.
-void CentreOn(QWidget& window, const QWidget* owner) {
-  if (owner == nullptr) {
-    return;
-  }
-  const QRect around = owner->frameGeometry();
-  QRect place(QPoint(0, 0), window.frameGeometry().size().expandedTo(window.size()));
-  place.moveCenter(around.center());
-  if (const QScreen* screen = owner->screen()) {
-    const QRect room = screen->availableGeometry();
-    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width() + 1)));
-    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height() + 1)));
-  }
-  window.move(place.topLeft());
-}
-
-// Gives the keyboard back to the window a message box or dialog came from,
-// also where no window manager does: the control that had the focus there
-// keeps it.
-class FocusReturn {
- public:
-  explicit FocusReturn(QWidget* owner) : owner_(owner) {}
-  ~FocusReturn() {
-    if (!owner_ || !owner_->isVisible()) {
-      return;
-    }
-    QWidget* focused = owner_->focusWidget();
-    HandKeyboardBack(focused != nullptr ? focused : owner_.data());
-  }
-  FocusReturn(const FocusReturn&) = delete;
-  FocusReturn& operator=(const FocusReturn&) = delete;
-
- private:
-  QPointer<QWidget> owner_;
-};
-
-// Runs a modal dialog centred on its owner and hands the keyboard back after.
-int RunCentred(QDialog& dialog, QWidget* owner) {
-  const FocusReturn back(owner);
-  dialog.ensurePolished();
-  dialog.adjustSize();
-  CentreOn(dialog, owner);
-  return dialog.exec();
-}
-
 }  // namespace
 
 std::string FileDialogFilter(const std::string& filterText, const std::string& pattern) {
@@ -161,7 +116,7 @@ bool QtUi::eventFilter(QObject* watched, QEvent* event) {
 void QtUi::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   QWidget* owner = OwnerWindow();
   QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, owner);
-  RunCentred(box, owner);
+  box.exec();
 }
 
 bool QtUi::AskYesNo(const std::string& text, const std::string& title) {
@@ -169,7 +124,7 @@ bool QtUi::AskYesNo(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);
-  return RunCentred(box, owner) == QMessageBox::Yes;
+  return box.exec() == QMessageBox::Yes;
 }
 
 bool QtUi::AskYesNoDefaultNo(const std::string& text, const std::string& title) {
@@ -177,7 +132,7 @@ bool QtUi::AskYesNoDefaultNo(const std::string& text, const std::string& title) 
   QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::No);
-  return RunCentred(box, owner) == QMessageBox::Yes;
+  return box.exec() == QMessageBox::Yes;
 }
 
 YesNoCancel QtUi::AskYesNoCancel(const std::string& text, const std::string& title) {
@@ -186,7 +141,7 @@ YesNoCancel QtUi::AskYesNoCancel(const std::string& text, const std::string& tit
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
-  switch (RunCentred(box, owner)) {
+  switch (box.exec()) {
     case QMessageBox::Yes:
       return YesNoCancel::Yes;
     case QMessageBox::No:
@@ -211,7 +166,6 @@ void QtUi::SetBusy(bool busy) {
 std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& proposedName, const std::string& filterText,
                                             const std::string& pattern) {
   QWidget* owner = OwnerWindow();
-  const FocusReturn back(owner);
   QFileDialog dialog(owner);
   dialog.setDirectory(QDir::currentPath());
   const QString filter = QString::fromStdString(FileDialogFilter(filterText, pattern));
@@ -242,7 +196,6 @@ std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& prop
 
 std::string QtUi::AskReportHeader() {
   QWidget* owner = OwnerWindow();
-  const FocusReturn back(owner);
   return AskPrinterHeader(owner);
 }
 
@@ -256,7 +209,6 @@ void QtUi::PrintThroughGraphics(Print print) {
     return;
   }
   QWidget* owner = OwnerWindow();
-  const FocusReturn back(owner);
   print(*graphics, owner);
 }
 
@@ -291,17 +243,15 @@ void QtUi::ShowHelp(const std::string& page) {
       browser->setWindowTitle(title.isEmpty() ? QString("Zephora Win95 Help") : title);
     });
   }
-  QWidget* owner = OwnerWindow();
   helpWindow_->setSource(QUrl(HelpPageUrl(page)));
   // The help stands beside the program: it never holds up the screen that
-  // opened it. It opens centred on that screen, as large as the display
-  // leaves room for up to its own size.
+  // opened it. It opens centred on the program, as large as the display
+  // leaves room for up to its own size, and Escape closes it.
   helpWindow_->setWindowModality(Qt::NonModal);
-  if (!helpWindow_->isVisible() && owner != nullptr && owner != helpWindow_.get()) {
-    if (const QScreen* screen = owner->screen()) {
+  if (!helpWindow_->isVisible()) {
+    if (const QScreen* screen = helpWindow_->screen()) {
       helpWindow_->resize(kHelpWindowSize.boundedTo(screen->availableGeometry().size()));
     }
-    CentreOn(*helpWindow_, owner);
   }
   helpWindow_->show();
   helpWindow_->raise();

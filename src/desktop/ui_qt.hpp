@@ -17,8 +17,9 @@ class QTextBrowser;
 
 namespace zephora {
 
-// Message boxes and dialogs open centred on the window they belong to and
-// hand the keyboard back to it when they close.
+// Message boxes and dialogs belong to the window that asked; like every
+// window they open centred on the program and hand the keyboard back when
+// they close (ProgramWindows).
 class QtUi : public QObject, public UiServices {
  public:
   QtUi();

@@ -49,11 +49,12 @@ void FanChartWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics metrics(font());
   const int line = metrics.height();
+  // The title stands two points above the labels' 7 at 100 %, and grows with them.
   QFont titleFont = font();
-  titleFont.setPointSize(9);
+  titleFont.setPointSizeF(font().pointSizeF() * 9.0 / 7.0);
   titleFont.setBold(true);
   painter.setFont(titleFont);
-  painter.drawText(QRect(0, 4, width(), line + 6), Qt::AlignHCenter | Qt::AlignTop,
+  painter.drawText(QRect(0, 4, width(), QFontMetrics(titleFont).height() + 6), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromStdString(series_.title));
   painter.setFont(font());
   if (!HasData()) return;

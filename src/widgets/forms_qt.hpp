@@ -20,11 +20,10 @@
 namespace zephora {
 
 // Pixels a twip takes beyond 1/15: the display's logical DPI over 96, times
-// the zoom. 1 at 96 dpi and 100 %.
-inline double& TwipScaleSetting() {
-  static double scale = 1.0;
-  return scale;
-}
+// the zoom. 1 at 96 dpi and 100 %. One setting for the program and the
+// graphics library it loads: defined out of line, so that the library uses
+// the program's and never a copy of its own.
+double& TwipScaleSetting();
 inline double TwipScale() { return TwipScaleSetting(); }
 
 // Twips to device-independent pixels (Qt scales those to the screen itself).
@@ -64,6 +63,12 @@ class ClosedByItsOwnButtons : public Window {
   bool closeAllowed_ = false;
 };
 
+// Marks the program's full-size screens (the backdrop and the main menu
+// among them) for the one place that places, zooms and hands the keyboard
+// to every window: they keep their place, and the navigator gives them the
+// keyboard.
+inline constexpr const char* kFullScreenProperty = "zephoraFullScreen";
+
 // A full-size screen: fixed place and size and no title-bar buttons.
 class FullScreenForm : public ClosedByItsOwnButtons<QWidget> {
  public:
@@ -71,6 +76,7 @@ class FullScreenForm : public ClosedByItsOwnButtons<QWidget> {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setGeometry(FullScreenGeometry());
     setFixedSize(FullScreenGeometry().size());
+    setProperty(kFullScreenProperty, true);
   }
 
  protected:
@@ -114,52 +120,23 @@ class AfterFirstPaint : public QObject {
   std::function<void()> then_;
 };
 
-// Gives the keyboard back to a control once a dialog it opened has closed:
+// Gives the keyboard back to a control once a window it opened has closed:
 // its window is made active again and the control has the focus, also where
 // no window manager hands the activation back (the keyboard would otherwise
 // go to no window of the program until a mouse click).
-inline void HandKeyboardBack(QWidget* control) {
-  if (control == nullptr || !control->isVisible()) {
-    return;
-  }
-  QWidget* window = control->window();
-  window->activateWindow();
-  if (control->isEnabled()) {
-    control->setFocus(Qt::ActiveWindowFocusReason);
-  } else if (QWidget* focused = window->focusWidget()) {
-    focused->setFocus(Qt::ActiveWindowFocusReason);
-  }
-}
+void HandKeyboardBack(QWidget* control);
 
-// A modal dialog of the program, without title-bar buttons. However it
-// closes (a key or a click, OK, Cancel or any other button), the keyboard
-// goes back to the control that had it when the dialog opened.
+// A modal dialog of the program, without title-bar buttons. Like every
+// window of the program it opens centred on the program, at the zoom, with
+// the keyboard, and however it closes (a key or a click, OK, Cancel or any
+// other button) the keyboard goes back to the control that had it when it
+// opened: ProgramWindows does that for every window.
 class ProgramDialog : public ClosedByItsOwnButtons<QDialog> {
  public:
   explicit ProgramDialog(QWidget* parent = nullptr) : ClosedByItsOwnButtons<QDialog>(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
   }
-
-  void setVisible(bool visible) override {
-    const bool wasVisible = isVisible();
-    if (visible && !wasVisible) {
-      cameFrom_ = QApplication::focusWidget();
-      if (cameFrom_.isNull() && parentWidget() != nullptr) {
-        cameFrom_ = parentWidget()->window()->focusWidget();
-      }
-      if (cameFrom_.isNull()) {
-        cameFrom_ = parentWidget();
-      }
-    }
-    ClosedByItsOwnButtons<QDialog>::setVisible(visible);
-    if (!visible && wasVisible) {
-      HandKeyboardBack(cameFrom_.data());
-    }
-  }
-
- private:
-  QPointer<QWidget> cameFrom_;
 };
 
 }  // namespace zephora

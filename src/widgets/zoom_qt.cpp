@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QTableView>
@@ -14,6 +14,7 @@
 #include "storage/display_preferences.hpp"
 #include "widgets/forms_qt.hpp"
 #include "widgets/grid_widget.hpp"
+#include "widgets/window_place_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -24,7 +25,9 @@ constexpr const char* kTypeAt = "zephoraTypeAtZoom";      // the zoom its type s
 constexpr const char* kBasePlace = "zephoraBasePlace";    // its place at 100 %
 constexpr const char* kBaseMinimum = "zephoraBaseMinimum";
 constexpr const char* kBaseMaximum = "zephoraBaseMaximum";
-constexpr const char* kBaseType = "zephoraBaseType";  // its type's size at 100 %
+constexpr const char* kBaseType = "zephoraBaseType";            // its type's size at 100 %
+constexpr const char* kBaseMargins = "zephoraBaseMargins";      // the room it keeps round its contents
+constexpr const char* kBaseRowHeight = "zephoraBaseRowHeight";  // a plain table's rows at 100 %
 
 // A full-size screen in its place, in twips: left 60, top 345, 9480 x 6360.
 constexpr double kFormRightTwips = 60 + 9480;
@@ -84,11 +87,21 @@ void Replace(QWidget& widget, int from, int to, bool move) {
     widget.setProperty(kBasePlace, Scaled(widget.geometry(), down));
     widget.setProperty(kBaseMinimum, ScaledSize(widget.minimumSize(), down));
     widget.setProperty(kBaseMaximum, ScaledSize(widget.maximumSize(), down));
+    const QMargins margins = widget.contentsMargins();
+    widget.setProperty(kBaseMargins,
+                       QVariant::fromValue(QMargins(Scaled(margins.left(), down), Scaled(margins.top(), down),
+                                                    Scaled(margins.right(), down), Scaled(margins.bottom(), down))));
   }
   const double up = to / 100.0;
   const QRect place = Scaled(widget.property(kBasePlace).toRect(), up);
   widget.setMinimumSize(ScaledSize(widget.property(kBaseMinimum).toSize(), up));
   widget.setMaximumSize(ScaledSize(widget.property(kBaseMaximum).toSize(), up));
+  // A caption kept clear of the field beside it keeps that room at every zoom.
+  const auto margins = widget.property(kBaseMargins).value<QMargins>();
+  if (!margins.isNull() && widget.layout() == nullptr) {
+    widget.setContentsMargins(Scaled(margins.left(), up), Scaled(margins.top(), up), Scaled(margins.right(), up),
+                              Scaled(margins.bottom(), up));
+  }
   if (move) {
     widget.setGeometry(place);
   } else {
@@ -110,7 +123,9 @@ void ReplaceControls(QWidget& container, int from, int to) {
 }
 
 void Retype(QWidget& widget, int from, int to) {
-  if (!widget.testAttribute(Qt::WA_SetFont) && !widget.isWindow()) {
+  // A control with a style sheet of its own does not follow its window's
+  // type: it is given its own.
+  if (!widget.testAttribute(Qt::WA_SetFont) && !widget.isWindow() && widget.styleSheet().isEmpty()) {
     return;  // it takes its type from the window
   }
   QFont font = widget.font();
@@ -126,6 +141,48 @@ void Retype(QWidget& widget, int from, int to) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
   }
   widget.setFont(font);
+}
+
+bool IsFullSize(const QWidget& window) { return window.property(kFullScreenProperty).toBool(); }
+
+// A plain table's rows (an import's preview, say) grow with its type.
+void RescaleRows(QTableView& table, int from, int to) {
+  QHeaderView& rows = *table.verticalHeader();
+  if (!table.property(kBaseRowHeight).isValid()) {
+    table.setProperty(kBaseRowHeight, rows.defaultSectionSize() * 100.0 / from);
+  }
+  const int height = static_cast<int>(std::lround(table.property(kBaseRowHeight).toDouble() * to / 100.0));
+  rows.setMinimumSectionSize(std::min(rows.minimumSectionSize(), height));
+  rows.setDefaultSectionSize(height);
+  for (int row = 0; row < rows.count(); ++row) {
+    rows.resizeSection(row, height);
+  }
+}
+
+// A window laid out by its layout (a dialog, a message box, a file dialog,
+// the help) is laid out again at its new type: one that found its own size
+// takes its layout's size, one that was given a size keeps it in proportion;
+// neither is less than its layout's least, nor larger than the display.
+void LayOutAgain(QWidget& window, int from, int to) {
+  const bool fixed = window.minimumSize() == window.maximumSize();
+  if (fixed) {
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  window.layout()->invalidate();
+  window.layout()->activate();
+  const bool givenASize = window.testAttribute(Qt::WA_Resized) && !fixed;
+  QSize size = givenASize ? ScaledSize(window.size(), double(to) / from) : window.sizeHint();
+  size = size.expandedTo(window.minimumSizeHint());
+  if (const QScreen* screen = window.screen()) {
+    size = size.boundedTo(screen->availableGeometry().size());
+  }
+  if (fixed) {
+    window.setFixedSize(size);
+  } else {
+    window.resize(size);
+  }
+  window.setAttribute(Qt::WA_Resized, givenASize);  // the next zoom asks the layout again
 }
 
 bool IsProgramWindow(const QWidget& widget) {
@@ -146,7 +203,7 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
         Replace(window, placesAt, to, true);
       }
       ReplaceControls(window, placesAt, to);
-    } else if (fixed && window.layout() != nullptr) {
+    } else if (fixed && window.layout() != nullptr && IsFullSize(window)) {
       // A fixed-size screen laid out by its layout (a chart over a strip of
       // buttons) grows as a whole; its layout places the parts, and a panel
       // of its own places its controls.
@@ -173,10 +230,14 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
     }
     Retype(window, typeAt, to);
   }
-  // The grid's columns and rows, in twips, at the new scale.
+  // The grid's columns and rows, in twips, at the new scale; a plain
+  // table's rows as high as its type.
   for (QTableView* table : window.findChildren<QTableView*>()) {
     auto* grid = dynamic_cast<ResultGridWidget*>(table);
     if (grid == nullptr) {
+      if (typeAt != to) {
+        RescaleRows(*table, typeAt, to);
+      }
       continue;
     }
     for (int c = 0; c < grid->Columns(); ++c) {
@@ -184,6 +245,9 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
     }
     grid->SetRowHeightTwips(0, grid->RowHeightTwips(0));
     grid->SetRowHeightTwips(1, grid->RowHeightTwips(1));
+  }
+  if (typeAt != to && window.layout() != nullptr && !IsFullSize(window)) {
+    LayOutAgain(window, typeAt, to);
   }
   window.setProperty(kPlacesAt, to);
   window.setProperty(kTypeAt, to);
@@ -233,6 +297,9 @@ void SetZoomPercent(int percent) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (IsProgramWindow(*window)) {
       ZoomWindow(*window);
+      if (window->isVisible() && IsSecondaryWindow(*window)) {
+        CentreOnProgram(*window);
+      }
     }
   }
 }
@@ -243,57 +310,6 @@ void ZoomWindow(QWidget& window) {
   // A window never zoomed was built at the zoom in force, its type at 100 %.
   ZoomWindowFrom(window, placesAt.isValid() ? placesAt.toInt() : Percent(),
                  typeAt.isValid() ? typeAt.toInt() : kSmallestZoomPercent);
-}
-
-ZoomKeys::ZoomKeys(std::function<void(int)> changed, QObject* parent) : QObject(parent), changed_(std::move(changed)) {
-  QCoreApplication::instance()->installEventFilter(this);
-}
-
-ZoomKeys::~ZoomKeys() {
-  if (QCoreApplication::instance() != nullptr) {
-    QCoreApplication::instance()->removeEventFilter(this);
-  }
-}
-
-bool ZoomKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (IsProgramWindow(*widget) && widget->property(kTypeAt).toInt() != Percent()) {
-      ZoomWindow(*widget);
-    }
-  } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods == Qt::ControlModifier) {
-      int percent = 0;
-      switch (key->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-          percent = ZoomStep(Percent(), 1);
-          break;
-        case Qt::Key_Minus:
-          percent = ZoomStep(Percent(), -1);
-          break;
-        case Qt::Key_0:
-          percent = kSmallestZoomPercent;
-          break;
-        default:
-          break;
-      }
-      if (percent != 0) {
-        if (event->type() == QEvent::ShortcutOverride) {
-          event->accept();  // the key is the zoom's, not a field's
-          return true;
-        }
-        SetZoomPercent(percent);
-        if (changed_) {
-          changed_(percent);
-        }
-        return true;
-      }
-    }
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace zephora

@@ -1,12 +1,11 @@
 // One zoom for every window of the program. The twips layout, its type and
 // the grid's columns and rows grow by one factor, keeping their proportions:
 // windows built later are built at the zoom, open ones are rescaled at once.
-// Ctrl++, Ctrl+- and Ctrl+0 change it on every window.
+// ProgramWindows applies it to every window as it shows; its keys (Ctrl++,
+// Ctrl+- and Ctrl+0) change it on every window.
 #pragma once
 
-#include <QObject>
 #include <QSize>
-#include <functional>
 
 class QScreen;
 class QWidget;
@@ -33,24 +32,8 @@ int FitZoomPercent(QSize room, double displayScale);
 // The next zoom up or down from `percent` by one step, within 100-300 %.
 int ZoomStep(int percent, int direction);
 
-// Watches every window of the program: a window shows at the zoom in force,
-// and Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 zoom in, out and back to 100 %.
-// `changed` hears of each new zoom the keys chose (to keep it for later).
-class ZoomKeys : public QObject {
- public:
-  explicit ZoomKeys(std::function<void(int percent)> changed = {}, QObject* parent = nullptr);
-  ~ZoomKeys() override;
-  ZoomKeys(const ZoomKeys&) = delete;
-  ZoomKeys& operator=(const ZoomKeys&) = delete;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::function<void(int)> changed_;
-};
-
-// Brings one window to the zoom in force (its places, its type, its grid).
+// Brings one window to the zoom in force (its places, its type, its grid)
+// and lays it out again at it.
 void ZoomWindow(QWidget& window);
 
 }  // namespace zephora

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "desktop/graphics_qt.hpp"
+#include "widgets/program_windows_qt.hpp"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   // The chart screens and the printing are linked into the tests, not loaded.
   zephora::UseLinkedGraphics(zephora_graphics_services());
+  // Every window goes through the one place that zooms, places and hands the
+  // keyboard to it, as in the program.
+  const zephora::ProgramWindows windows;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

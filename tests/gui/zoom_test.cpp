@@ -16,6 +16,7 @@
 #include "gui_fixtures.hpp"
 #include "invest/savings_calc_screen.hpp"
 #include "widgets/forms_qt.hpp"
+#include "widgets/program_windows_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -95,7 +96,8 @@ class ZoomedPlannerTest : public CalculatorScreenTest<SavingsCalcScreen> {
     EXPECT_DOUBLE_EQ(screen->font().pointSizeF(), 8.0 * ZoomPercent() / 100.0);
     EXPECT_DOUBLE_EQ(Button("SCalc").font().pointSizeF(), 8.0 * ZoomPercent() / 100.0);
   }
-  std::unique_ptr<ZoomKeys> keys = std::make_unique<ZoomKeys>([this](int percent) { kept.push_back(percent); });
+  std::unique_ptr<ProgramWindows> keys =
+      std::make_unique<ProgramWindows>([this](int percent) { kept.push_back(percent); });
   std::vector<int> kept;
 };
 

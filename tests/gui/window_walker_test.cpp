@@ -1,0 +1,447 @@
+// The window walker: every window of the program (support/window_walk.hpp),
+// at 100 % and 200 %, opened at the zoom and zoomed while open, by keyboard,
+// on a bare X server where no window manager helps. Each must show its
+// texts whole and stay within its layout's least size, open centred on the
+// program and on the display with the keyboard, run Tab round every control
+// without being caught in a table, close with Escape (a dialog, a message, the
+// help, a menu) and give the keyboard back to the control that opened it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/main_menu_screen.hpp"
+#include "support/window_walk.hpp"
+#include "widgets/window_place_qt.hpp"
+
+namespace zephora {
+namespace {
+
+using walk::WalkedWindow;
+using walk::WalkProgram;
+using walk::WindowKind;
+
+std::string Describe(const QWidget& widget) {
+  std::string text = widget.metaObject()->className();
+  if (!widget.objectName().isEmpty()) {
+    text += " " + widget.objectName().toStdString();
+  }
+  return text;
+}
+
+// Whether the program placed it: its parent has no layout to place it, and it
+// is none of the parts Qt puts inside a scrolling view or a list box.
+bool PlacedByTheProgram(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  if (parent == nullptr || widget.isWindow() || parent->layout() != nullptr) {
+    return false;
+  }
+  for (const QWidget* up = parent; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    if (up->inherits("QAbstractScrollArea") || up->inherits("QComboBox")) {
+      return false;
+    }
+  }
+  return !parent->inherits("QAbstractScrollArea") && !parent->inherits("QComboBox") && !widget.inherits("QScrollBar") &&
+         !widget.inherits("QFocusFrame");
+}
+
+// The texts of `window` that do not fit their room, as "what: text".
+std::vector<std::string> CutTexts(QWidget& window) {
+  std::vector<std::string> cut;
+  const auto report = [&cut](const QWidget& widget, const QString& text, const std::string& why) {
+    cut.push_back(Describe(widget) + " \"" + text.toStdString() + "\": " + why);
+  };
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(&window);
+  for (QWidget* widget : widgets) {
+    if (widget != &window && (widget->isWindow() || !widget->isVisibleTo(&window))) {
+      continue;
+    }
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (PlacedByTheProgram(*widget) && !widget->parentWidget()->rect().contains(widget->geometry())) {
+      std::ostringstream where;
+      where << "stands outside its " << widget->parentWidget()->width() << "x" << widget->parentWidget()->height()
+            << " (at " << widget->x() << "," << widget->y() << " " << widget->width() << "x" << widget->height() << ")";
+      report(*widget, widget->objectName(), where.str());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      const QString text = label->text();
+      if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
+          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        continue;
+      }
+      const QRect room =
+          label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+      if (label->wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(1, room.width()), 100000),
+                                                  Qt::TextWordWrap | int(label->alignment()), text);
+        if (needed.height() > room.height() + 1 || needed.width() > room.width() + 1) {
+          report(*label, text,
+                 "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + ", has " +
+                     std::to_string(room.width()) + "x" + std::to_string(room.height()));
+        }
+      } else {
+        int widest = 0;
+        for (const QString& line : text.split('\n')) {
+          widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest > room.width() + 1) {
+          report(*label, text,
+                 "needs " + std::to_string(widest) + " pixels across, has " + std::to_string(room.width()));
+        }
+      }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      const QString text = walk::Plain(button->text());
+      if (text.isEmpty() || widget->inherits("QToolButton")) {
+        continue;
+      }
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+      int before = 0;
+      if (qobject_cast<QCheckBox*>(button) != nullptr) {
+        contents = QStyle::SE_CheckBoxContents;
+      } else if (qobject_cast<QRadioButton*>(button) != nullptr) {
+        contents = QStyle::SE_RadioButtonContents;
+      } else {
+        before = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 3;
+      }
+      const QRect room = button->style()->subElementRect(contents, &option, button);
+      const int needed = metrics.horizontalAdvance(text) + before;
+      if (needed > room.width() + 1 || metrics.height() > button->height()) {
+        report(*button, text,
+               "needs " + std::to_string(needed) + " pixels across, has " + std::to_string(room.width()));
+      }
+    } else if (auto* view = qobject_cast<QTableView*>(widget)) {
+      // Every cell on view, the headings among them.
+      const QAbstractItemModel* model = view->model();
+      if (model == nullptr) {
+        continue;
+      }
+      const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+      for (int row = 0; row < model->rowCount(); ++row) {
+        if (view->isRowHidden(row) || view->rowViewportPosition(row) > view->viewport()->height()) {
+          continue;
+        }
+        for (int column = 0; column < model->columnCount(); ++column) {
+          if (view->isColumnHidden(column)) {
+            continue;
+          }
+          const QModelIndex index = model->index(row, column);
+          const QString text = index.data(Qt::DisplayRole).toString();
+          if (text.isEmpty()) {
+            continue;
+          }
+          QFont font = view->font();
+          if (const QVariant own = index.data(Qt::FontRole); own.isValid()) {
+            font = own.value<QFont>();
+          }
+          const QFontMetrics cellMetrics(font);
+          const int width = view->columnWidth(column) - 2 * margin;
+          const int height = view->rowHeight(row);
+          const QRect needed = cellMetrics.boundingRect(QRect(0, 0, std::max(1, width), 100000),
+                                                        view->wordWrap() ? int(Qt::TextWordWrap) : 0, text);
+          if (needed.width() > width + 1 || needed.height() > height + 1) {
+            report(*view, text,
+                   "cell " + std::to_string(row) + "," + std::to_string(column) + " needs " +
+                       std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + ", has " +
+                       std::to_string(width) + "x" + std::to_string(height));
+          }
+        }
+      }
+      if (view->horizontalHeader()->isVisible()) {
+        const QHeaderView& header = *view->horizontalHeader();
+        const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        for (int column = 0; column < model->columnCount(); ++column) {
+          const QString text = model->headerData(column, Qt::Horizontal).toString();
+          const int needed = header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin;
+          if (!view->isColumnHidden(column) && needed > header.sectionSize(column) + 1) {
+            report(header, text,
+                   "heading needs " + std::to_string(needed) + ", has " + std::to_string(header.sectionSize(column)));
+          }
+        }
+      }
+    }
+  }
+  if (window.layout() != nullptr) {
+    const QSize least = window.minimumSizeHint();
+    if (window.width() + 1 < least.width() || window.height() + 1 < least.height()) {
+      cut.push_back(Describe(window) + " is " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                    ", less than its layout's " + std::to_string(least.width()) + "x" + std::to_string(least.height()));
+    }
+  }
+  return cut;
+}
+
+// The controls Tab must reach: visible, enabled, taking Tab; a list box's
+// own editor counts as the list box.
+std::vector<QWidget*> TabStops(QWidget& window) {
+  std::vector<QWidget*> stops;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->isWindow() || !widget->isVisibleTo(&window) || !widget->isEnabled() ||
+        (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr) {
+      continue;
+    }
+    bool inside = false;
+    for (QWidget* up = widget->parentWidget(); up != nullptr && up != &window; up = up->parentWidget()) {
+      if (up->inherits("QAbstractItemView") || up->inherits("QComboBox") || !up->isEnabled()) {
+        inside = true;
+      }
+    }
+    if (!inside) {
+      stops.push_back(widget);
+    }
+  }
+  return stops;
+}
+
+QWidget* Focused() {
+  QWidget* focused = QApplication::focusWidget();
+  // A list box's editor stands for its list box.
+  if (focused != nullptr && focused->parentWidget() != nullptr && focused->parentWidget()->inherits("QComboBox")) {
+    return focused->parentWidget();
+  }
+  return focused;
+}
+
+class WindowWalker : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override { SetZoomPercent(100); }
+
+  // Holds one window to the rules; `problems` collects what it broke.
+  void Inspect(const WalkedWindow& entry, QWidget& window, QWidget* opener, const std::string& how) {
+    const auto fail = [&](const std::string& what) { problems.push_back(entry.name + (" " + how) + ": " + what); };
+    // The keyboard is in the window, as it opens.
+    const bool popup = entry.kind == WindowKind::Popup;
+    if (!QTest::qWaitFor(
+            [&] {
+              return popup
+                         ? QApplication::activePopupWidget() == &window
+                         : (QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == &window);
+            },
+            2000)) {
+      fail("does not have the keyboard (it is on " +
+           (QApplication::focusWidget() != nullptr ? Describe(*QApplication::focusWidget()) : std::string("nothing")) +
+           ")");
+    }
+    if (how.find("zoomed while open") != std::string::npos) {
+      QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+      if (ZoomPercent() < GetParam()) {
+        while (ZoomPercent() < GetParam()) {
+          QTest::keyClick(target, Qt::Key_Plus, Qt::ControlModifier);
+        }
+      } else {
+        QTest::keyClick(target, Qt::Key_0, Qt::ControlModifier);
+      }
+      QTest::qWait(20);
+      if (ZoomPercent() != GetParam()) {
+        fail("the zoom keys do not reach it");
+      }
+    }
+    for (const std::string& text : CutTexts(window)) {
+      fail(text);
+    }
+    // Its place: a full-size screen in its own, any other window centred on
+    // the program, and all of it on the display.
+    const QRect place = window.frameGeometry();
+    if (const QScreen* screen = window.screen(); screen != nullptr && !screen->availableGeometry().contains(place)) {
+      fail("stands off the display");
+    }
+    if (entry.kind == WindowKind::Screen) {
+      if (window.geometry() != FullScreenGeometry()) {
+        fail("is not in a full-size screen's place");
+      }
+    } else if (!popup) {
+      const QWidget* program = ProgramWindowInView();
+      const QRect room = window.screen()->availableGeometry();
+      const bool heldOnTheDisplay = place.left() == room.left() || place.top() == room.top() ||
+                                    place.right() == room.right() || place.bottom() == room.bottom();
+      if (program != nullptr && !heldOnTheDisplay &&
+          (place.center() - program->frameGeometry().center()).manhattanLength() > 3) {
+        std::ostringstream at;
+        at << "opens at " << place.x() << "," << place.y() << " " << place.width() << "x" << place.height()
+           << ", not centred on the program at " << program->x() << "," << program->y();
+        fail(at.str());
+      }
+    }
+    if (entry.kind != WindowKind::Help && !popup) {
+      WalkTab(window, fail);
+    }
+    // Leaving it.
+    if (entry.kind == WindowKind::Screen) {
+      if (&window != &program_->Menu()) {
+        walk::LeaveScreen(window);
+      }
+    } else {
+      QWidget* target = popup ? &window : QApplication::focusWidget();
+      QTest::keyClick(target != nullptr ? target : &window, Qt::Key_Escape);
+      if (!QTest::qWaitFor([&] { return !window.isVisible(); }, 1000)) {
+        fail("Escape does not close it");
+        if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+          dialog->reject();
+        } else {
+          window.hide();
+        }
+      }
+    }
+    (void)opener;
+  }
+
+  // Tab from the control with the keyboard runs through every control and
+  // comes back; it never stays in one table.
+  template <typename Fail>
+  void WalkTab(QWidget& window, Fail& fail) {
+    QWidget* start = Focused();
+    if (start == nullptr || start->window() != &window) {
+      return;
+    }
+    const std::vector<QWidget*> stops = TabStops(window);
+    std::set<QWidget*> visited;
+    QWidget* previous = start;
+    bool back = false;
+    for (std::size_t i = 0; i < 2 * stops.size() + 4 && !back; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* now = Focused();
+      if (now == nullptr || now->window() != &window) {
+        fail("Tab takes the keyboard out of the window, to " + (now != nullptr ? Describe(*now) : "nothing"));
+        if (now == nullptr) {
+          start->setFocus();
+        }
+        return;
+      }
+      if (now == previous && qobject_cast<QAbstractItemView*>(now) != nullptr) {
+        fail("Tab stays in the table " + Describe(*now));
+        return;
+      }
+      visited.insert(now);
+      back = now == start;
+      previous = now;
+    }
+    if (!back) {
+      fail("Tab does not come back to " + Describe(*start));
+    }
+    for (QWidget* stop : stops) {
+      if (visited.count(stop) == 0 && stop->isVisible() && stop->isEnabled()) {
+        fail("Tab never reaches " + Describe(*stop));
+      }
+    }
+  }
+
+  // Opens the window, holds it to the rules, closes it, and checks where the
+  // keyboard went.
+  void Walk(const WalkedWindow& entry, bool zoomWhileOpen) {
+    const int zoom = GetParam();
+    SetZoomPercent(zoomWhileOpen ? (zoom == 100 ? 200 : 100) : zoom);
+    const std::string how =
+        std::string("at ") + std::to_string(zoom) + " %" + (zoomWhileOpen ? ", zoomed while open" : ", opened zoomed");
+    program_ = std::make_unique<WalkProgram>();
+    QWidget* opener = entry.prepare(*program_);
+    if (opener == nullptr) {
+      problems.push_back(std::string(entry.name) + " " + how + ": nothing opens it");
+      program_.reset();
+      return;
+    }
+    const QPointer<QWidget> openerWindow = opener->window();
+    std::set<QWidget*> before;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible()) {
+        before.insert(top);
+      }
+    }
+    bool done = false;
+    auto* poll = new QTimer;
+    int tries = 0;
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->inherits("QTipLabel")) {
+          continue;
+        }
+        const bool isEntry = entry.is ? entry.is(*top)
+                             : entry.kind == WindowKind::Screen
+                                 ? (top->property(kFullScreenProperty).toBool() && before.count(top) == 0 &&
+                                    top->focusWidget() != nullptr) ||
+                                       (dynamic_cast<MainMenuScreen*>(top) != nullptr && top == opener)
+                             : entry.kind == WindowKind::Popup ? qobject_cast<QMenu*>(top) != nullptr
+                                                               : before.count(top) == 0 && IsSecondaryWindow(*top);
+        if (isEntry) {
+          poll->stop();
+          poll->deleteLater();
+          Inspect(entry, *top, opener, how);
+          done = true;
+          return;
+        }
+        if (before.count(top) == 0 && IsSecondaryWindow(*top) && entry.answer && top->isActiveWindow()) {
+          before.insert(top);
+          entry.answer(*top);
+          return;
+        }
+      }
+      if (++tries > 400) {
+        poll->stop();
+        poll->deleteLater();
+        problems.push_back(std::string(entry.name) + " " + how + ": never opens");
+        done = true;
+      }
+    });
+    poll->start(10);
+    QApplication::setActiveWindow(opener->window());
+    entry.open(*program_, *opener);
+    (void)QTest::qWaitFor([&] { return done; }, 6000);
+    // The keyboard is back on the control that opened it.
+    if (entry.kind != WindowKind::Screen && opener != nullptr && openerWindow) {
+      const bool back = QTest::qWaitFor(
+          [&] { return QApplication::focusWidget() == opener && opener->window()->isActiveWindow(); }, 1000);
+      if (!back) {
+        problems.push_back(
+            std::string(entry.name) + " " + how + ": the keyboard is not back on " + Describe(*opener) + " but on " +
+            (QApplication::focusWidget() != nullptr ? Describe(*QApplication::focusWidget()) : std::string("nothing")));
+      }
+    }
+    program_.reset();
+  }
+
+  std::unique_ptr<WalkProgram> program_;
+  std::vector<std::string> problems;
+};
+
+TEST_P(WindowWalker, EveryWindowKeepsTheRulesOpenedZoomedAndZoomedWhileOpen) {
+  if (QGuiApplication::platformName() != "xcb") {
+    GTEST_SKIP() << "walked on a bare X server, where no window manager hands the keyboard round";
+  }
+  const char* only = std::getenv("ZEPHORA_WALK_ONLY");  // one window's name, to look at it alone
+  for (const WalkedWindow& entry : walk::ProgramWindowList()) {
+    if (only != nullptr && std::string(only) != entry.name) {
+      continue;
+    }
+    for (const bool zoomWhileOpen : {false, true}) {
+      const std::size_t before = problems.size();
+      Walk(entry, zoomWhileOpen);
+      std::fprintf(stderr, "walked %s%s: %s\n", entry.name, zoomWhileOpen ? " (zoomed while open)" : "",
+                   problems.size() == before ? "keeps the rules" : "breaks a rule");
+    }
+  }
+  std::ostringstream all;
+  for (const std::string& problem : problems) {
+    all << "\n  " << problem;
+  }
+  EXPECT_TRUE(problems.empty()) << problems.size() << " broken rules:" << all.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachZoom, WindowWalker, ::testing::Values(100, 200),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+}  // namespace
+}  // namespace zephora
