@@ -24,6 +24,8 @@ class RecordNumberDialog : public ProgramDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // "&Cancel" and Escape: no record is corrected, inserted or deleted.
+  void reject() override;
 
  private:
   void Choose(int option);
