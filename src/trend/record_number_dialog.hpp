@@ -21,11 +21,11 @@ class RecordNumberDialog : public ProgramDialog {
   QRadioButton& Option(int index) { return *options_[index]; }
   QLineEdit& CurVal() { return *curVal_; }
   QLabel& Prompt() { return *prompt_; }
+  // "&Cancel" and Escape: no record is corrected, inserted or deleted.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // "&Cancel" and Escape: no record is corrected, inserted or deleted.
-  void reject() override;
 
  private:
   void Choose(int option);
