@@ -141,7 +141,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
         if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-            (key->modifiers() & Qt::AltModifier) == 0) {
+            !IsLeftToTheWindow(*key) && (key->modifiers() & Qt::AltModifier) == 0) {
           Editor()->event(key);
           return true;
         }

@@ -28,6 +28,29 @@ bool IsControlCharacter(char32_t point) { return point < 0x20 || (point >= 0x7F 
 
 }  // namespace
 
+bool IsModifierAlone(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsLeftToTheWindow(const QKeyEvent& key) { return key.key() == Qt::Key_Escape || IsModifierAlone(key); }
+
 TypingBox::TypingBox(QObject* owner, QLineEdit* editor, UiServices& ui) : QObject(owner), ui_(ui), editor_(editor) {
   Q_ASSERT(editor_ != nullptr);
   // Nothing is pasted past the box's rule: its own context menu, a drop and
@@ -82,8 +105,8 @@ bool TypingBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TypingBox::OnKeyPress(QKeyEvent* key) {
-  // Tab moves on as usual.
-  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+  // Tab moves on as usual; Escape's character is no typing: it is the window's.
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || IsLeftToTheWindow(*key)) {
     return false;
   }
   if ((key->modifiers() & Qt::AltModifier) != 0) {

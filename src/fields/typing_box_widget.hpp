@@ -10,7 +10,9 @@
 //    characters never go in;
 //  - Enter runs the box's Enter (it never enters the box); Tab and the
 //    access keys move on as usual; Alt with a letter no control takes is
-//    refused with a beep, never typed.
+//    refused with a beep, never typed;
+//  - a modifier pressed alone (Shift on the way to Shift+Tab, Ctrl, Alt) types
+//    nothing, and Escape goes on to the window (a dialog closes as Cancel would).
 #pragma once
 
 #include <QObject>
@@ -26,6 +28,13 @@ class QLineEdit;
 class QWidget;
 
 namespace zephora {
+
+// A key pressed alone that only changes what other keys mean (Shift, Ctrl,
+// Alt, the lock keys): no typing, nothing to refuse or forget.
+bool IsModifierAlone(const QKeyEvent& key);
+
+// A key that a box leaves to its window: a modifier alone, and Escape.
+bool IsLeftToTheWindow(const QKeyEvent& key);
 
 class TypingBox : public QObject {
  public:

@@ -15,6 +15,8 @@ AdditionalPaymentsEntry::AdditionalPaymentsEntry(SessionState& state) : state_(s
   for (int year = 1; year <= state_.PrePayYears; ++year) {
     state_.AdditionalPayments(1, year) = ToCurrency(static_cast<Int16>(year));
   }
+  openedWith_ = state_.AdditionalPayments;
+  openedCount_ = state_.AdditionalPaymentCount;
 }
 
 std::optional<Message> AdditionalPaymentsEntry::LeaveYearField(std::string_view yearText) {
@@ -67,6 +69,11 @@ void AdditionalPaymentsEntry::EraseAll() {
     state_.AdditionalPayments(2, year) = Currency(0);
   }
   state_.AdditionalPaymentCount = 0;
+}
+
+void AdditionalPaymentsEntry::Cancel() {
+  state_.AdditionalPayments = openedWith_;
+  state_.AdditionalPaymentCount = openedCount_;
 }
 
 GridRows AdditionalPaymentsEntry::Rows() const {

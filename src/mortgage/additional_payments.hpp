@@ -35,6 +35,9 @@ class AdditionalPaymentsEntry {
   void Ok();
   // "&Erase all": every offered year's amount becomes 0.
   void EraseAll();
+  // Escape: the amounts and their count as they were when the dialog opened,
+  // whatever was typed since.
+  void Cancel();
 
   Single SelectedYear() const { return selectedYear_; }
 
@@ -45,6 +48,8 @@ class AdditionalPaymentsEntry {
  private:
   SessionState& state_;
   Single selectedYear_ = 0;
+  Table2D<Currency> openedWith_;
+  Int16 openedCount_ = 0;
 };
 
 }  // namespace zephora

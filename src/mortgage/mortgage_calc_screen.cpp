@@ -185,8 +185,9 @@ void MortgageCalcScreen::PickFromList(QComboBox* box) {
 bool MortgageCalcScreen::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == compounding_ || watched == frequency_) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    // Shift on its way to Shift+Tab, or any modifier pressed alone, is no key typed.
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier) != 0 ||
-        key->key() == Qt::Key_F4) {
+        key->key() == Qt::Key_F4 || IsModifierAlone(*key)) {
       return false;  // moving on, access keys and opening the list
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "fields/field_spec.hpp"
+#include "fields/typing_box_widget.hpp"
 #include "mortgage/mortgage_choices.hpp"
 #include "mortgage/payment_dates.hpp"
 #include "widgets/buttons_qt.hpp"
@@ -59,23 +60,13 @@ bool LeavesField(QEvent* event) {
   return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-constexpr int kPasteKeyCode = 22;  // the code Ctrl+V types: every filter here drops it
-
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-// The code of a typed key: Backspace is 8 and Delete 127, as the filters count them.
-int KeyCode(const QKeyEvent* key) {
-  if (key->key() == Qt::Key_Backspace) {
-    return 8;
-  }
-  if (key->key() == Qt::Key_Delete) {
-    return 127;
-  }
-  if (key->matches(QKeySequence::Paste)) {
-    return kPasteKeyCode;
-  }
-  return key->text().isEmpty() ? -1 : key->text().at(0).unicode();
-}
+// The two boxes of the additional payments: Enter moves from one to the other.
+// clang-format off
+const BoxSpec kYearBox   {"InYear",    KeyFilter::Digit,  2, "InPayment"};
+const BoxSpec kAmountBox {"InPayment", KeyFilter::Number, 8, "InYear"};
+// clang-format on
 
 void FocusLater(QWidget* widget) {
   QTimer::singleShot(0, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
@@ -90,15 +81,14 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* parent, SessionState
   setFixedSize(Twips(2295), Twips(5580));
   DialogFont(*this);
 
-  year_ = YellowBox(this, "InYear", TwipsRect(120, 30, 780, 330));
+  // The boxes take keys as every box does (typing_box_widget.hpp): their
+  // filters, pasted text typed through them, Escape left to the dialog.
+  year_ = YellowBox(this, kYearBox.name, TwipsRect(120, 30, 780, 330));
   year_->setAlignment(Qt::AlignCenter);
-  year_->setMaxLength(2);
-  amount_ = YellowBox(this, "InPayment", TwipsRect(900, 30, 1035, 330));
+  new TextBox(year_, kYearBox, ui_, [this] { LeaveYear(); });
+  amount_ = YellowBox(this, kAmountBox.name, TwipsRect(900, 30, 1035, 330));
   amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  amount_->setMaxLength(8);
-  for (auto* box : {year_, amount_}) {
-    box->installEventFilter(this);
-  }
+  new TextBox(amount_, kAmountBox, ui_, [this] { LeaveAmount(); });
 
   grid_ = new ResultGridWidget(this);
   grid_->setObjectName("PGrid");
@@ -128,40 +118,6 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(QWidget* parent, SessionState
   setTabOrder(amount_, ok);
   setTabOrder(ok, erase);
   year_->setFocus();
-}
-
-bool AdditionalPaymentsDialog::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box != nullptr && event->type() == QEvent::KeyPress) {
-    return OnKey(box, static_cast<QKeyEvent*>(event));
-  }
-  if (box != nullptr && LeavesField(event)) {
-    if (box == year_) {
-      LeaveYear();
-    } else {
-      LeaveAmount();
-    }
-  }
-  return ProgramDialog::eventFilter(watched, event);
-}
-
-bool AdditionalPaymentsDialog::OnKey(QLineEdit* box, QKeyEvent* key) {
-  if (IsEnter(key)) {
-    (box == year_ ? amount_ : year_)->setFocus(Qt::TabFocusReason);
-    return true;
-  }
-  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier) != 0) {
-    return false;
-  }
-  const int code = KeyCode(key);
-  if (code < 0) {
-    return false;  // the cursor keys move about the text
-  }
-  if (FilterKey(box == year_ ? KeyFilter::Digit : KeyFilter::Number, code) == 0) {
-    ui_.Beep();
-    return true;
-  }
-  return false;
 }
 
 void AdditionalPaymentsDialog::LeaveYear() {
@@ -205,6 +161,13 @@ void AdditionalPaymentsDialog::EraseAll() {
   Close();
 }
 
+void AdditionalPaymentsDialog::reject() {
+  leaving_ = true;  // the box being left as the dialog goes stores nothing
+  entry_.Cancel();
+  AllowClose();
+  QDialog::reject();
+}
+
 void AdditionalPaymentsDialog::Close() {
   AllowClose();
   accept();
@@ -227,6 +190,7 @@ PaymentDateDialog::PaymentDateDialog(QWidget* parent, SessionState& state, UiSer
   OnButtonClick(ok_, [this] { Ok(); });
 
   state_.EditFlag = 0;
+  openedWith_ = state_.TodayText;
   date_->setText(QString::fromStdString(LeaveFirstPaymentDateField(state_, state_.TodayText).text));
   state_.EditFlag = 0;
   date_->setFocus();
@@ -240,7 +204,7 @@ bool PaymentDateDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-        (key->modifiers() & Qt::AltModifier) == 0 && state_.EditFlag == 0) {
+        !IsLeftToTheWindow(*key) && (key->modifiers() & Qt::AltModifier) == 0 && state_.EditFlag == 0) {
       date_->clear();  // the first key replaces the date shown
       state_.EditFlag = 1;
     }
@@ -268,12 +232,21 @@ void PaymentDateDialog::LeaveDate() {
   leaving_ = false;
 }
 
+void PaymentDateDialog::reject() {
+  leaving_ = true;  // the date being left as the dialog goes is not read
+  state_.TodayText = openedWith_;
+  state_.EditFlag = 0;
+  AllowClose();
+  QDialog::reject();
+}
+
 void PaymentDateDialog::Ok() {
   AllowClose();
   accept();
 }
 
-DaysInYearDialog::DaysInYearDialog(QWidget* parent, SessionState& state) : ProgramDialog(parent) {
+DaysInYearDialog::DaysInYearDialog(QWidget* parent, SessionState& state)
+    : ProgramDialog(parent), state_(state), openedWith_(state.DayCountChoice) {
   setObjectName("MortIRFTable");
   setWindowTitle("Accelerated payments");
   setFixedSize(Twips(3405), Twips(3270));
@@ -302,6 +275,12 @@ DaysInYearDialog::DaysInYearDialog(QWidget* parent, SessionState& state) : Progr
   }
   auto* exit = DialogButton(this, "ExitMort", "E&xit", TwipsRect(1080, 2820, 1245, 375));
   OnButtonClick(exit, [this] { Exit(); });
+}
+
+void DaysInYearDialog::reject() {
+  SetDayCount(state_, openedWith_);
+  AllowClose();
+  QDialog::reject();
 }
 
 void DaysInYearDialog::Exit() {

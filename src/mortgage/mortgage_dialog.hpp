@@ -3,6 +3,8 @@
 // Each holds the screen until one of its own buttons closes it.
 #pragma once
 
+#include <string>
+
 #include "base/session_state.hpp"
 #include "base/ui_services.hpp"
 #include "mortgage/additional_payments.hpp"
@@ -26,11 +28,10 @@ class AdditionalPaymentsDialog : public ProgramDialog {
   ResultGridWidget& Grid() { return *grid_; }
 
  protected:
-  void reject() override {}  // closed only through its own buttons
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape: the payments as they were when the dialog opened.
+  void reject() override;
 
  private:
-  bool OnKey(QLineEdit* box, QKeyEvent* key);
   void LeaveYear();
   void LeaveAmount();
   void Close();
@@ -51,13 +52,15 @@ class PaymentDateDialog : public ProgramDialog {
   void Ok();
 
  protected:
-  void reject() override {}
+  // Escape: the date as it was when the dialog opened.
+  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LeaveDate();
 
   SessionState& state_;
+  std::string openedWith_;
   UiServices& ui_;
   QLineEdit* date_ = nullptr;
   QPushButton* ok_ = nullptr;
@@ -73,7 +76,12 @@ class DaysInYearDialog : public ProgramDialog {
   void Exit();
 
  protected:
-  void reject() override {}
+  // Escape: the day count chosen when the dialog opened.
+  void reject() override;
+
+ private:
+  SessionState& state_;
+  Int16 openedWith_;
 };
 
 }  // namespace zephora

@@ -23,7 +23,7 @@ const CalculatorFormDeclaration& CapitalForm() {
     "CGrid", {2295, 60, 7170, 5835}, "CTextBox",
     {{0, 5940, 9480, 420},
      {"CExit",    "E&xit to Menu", { 270, 5985, 1545, 325}},
-     {"CPrinter", "To &Printer",   {2250, 6000, 1320, 325}},
+     {"CPrinter", "To &Printer",   {2250, 5985, 1320, 325}},
      {"CGraphs",  "&Show Graph",   {4050, 5985, 1500, 325}},
      {"CHelp",    "Quick &Help",   {5985, 5985, 1410, 325}},
      {"CCalc",    "&Calculate",    {7830, 5985, 1320, 325}}},

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "base/format.hpp"
+#include "widgets/focus_mark_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -37,6 +38,11 @@ FanChartWidget::FanChartWidget(QWidget* parent) : QWidget(parent) {
   QFont small = font();
   small.setPointSize(7);
   setFont(small);
+  // A stop of the Tab chain with a focus frame, so its keys (Ctrl+S, the
+  // menu key) are reached without the mouse.
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Chart"));
+  new FocusMark(*this);
 }
 
 void FanChartWidget::SetSeries(FanChartSeries series) {

@@ -21,7 +21,7 @@ std::string HistoryQuickHelpText(const std::string& currencySymbol) {
       {9,
        " Monte Carlo: each path draws its years at random from the data, a whole year at a time. The same seed "
        "always gives the same paths. Show Graph draws the 10th to 90th percentile of the paths as a band, their "
-       "median, and the worst and median historical periods."},
+       "median, and the worst and median historical periods; Ctrl+S saves the chart as a picture."},
       {11,
        " From the capital-required screen: the capital that would have carried the income in 90 %, 95 % and "
        "100 % of the periods."},

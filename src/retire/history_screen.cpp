@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <initializer_list>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "printing/text_pages.hpp"
 #include "widgets/buttons_qt.hpp"
 #include "widgets/colours_qt.hpp"
+#include "widgets/focus_mark_qt.hpp"
 #include "widgets/labels_qt.hpp"
 
 namespace zephora {
@@ -110,6 +112,7 @@ HistoryScreen::HistoryScreen(SessionState& state, UiServices& ui, const HistoryR
   plain.setBold(false);
   summary_->setFont(plain);
   Paint(*summary_, QPalette::Base, kGreen);
+  new FocusMark(*summary_);  // read-only: no cursor shows where the keyboard is
   grid_ = new ResultGridWidget(results);
   grid_->setObjectName("HGrid");
   grid_->setGeometry(TwipsRect(0, 1995, 5925, 3420));
@@ -131,8 +134,18 @@ HistoryScreen::HistoryScreen(SessionState& state, UiServices& ui, const HistoryR
   chart_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chart_, &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
     QMenu menu(chart_);
-    menu.addAction(QStringLiteral("Save Chart as Image\u2026"), this, [this] { SaveChartAsImage(); });
+    QAction* save = menu.addAction(QStringLiteral("Save Chart as Image\u2026"), this, [this] { SaveChartAsImage(); });
+    save->setShortcut(QKeySequence::Save);  // named in the menu; the screen's Ctrl+S does it
     menu.exec(chart_->mapToGlobal(where));
+  });
+  // Ctrl+S saves the chart while it shows, as on the chart screen.
+  auto* saveChart = new QShortcut(QKeySequence::Save, this);
+  connect(saveChart, &QShortcut::activated, this, [this] {
+    if (chart_->isVisible()) {
+      SaveChartAsImage();
+    } else {
+      ui_.Beep();  // the table shows: there is no chart to save
+    }
   });
 
   help_ = new QuickHelpPanel(this, entries_, ui_);
@@ -150,7 +163,7 @@ HistoryScreen::HistoryScreen(SessionState& state, UiServices& ui, const HistoryR
        {"InCapital", "InWithdraw", "InYears", "InStocks", "InBonds", "InCosts", "InPaths", "InSeed"}) {
     order.push_back(fields_.at(name)->Control());
   }
-  for (QWidget* widget : std::initializer_list<QWidget*>{rises_, fileButton, summary_, grid_, help_, exitButton,
+  for (QWidget* widget : std::initializer_list<QWidget*>{rises_, fileButton, summary_, grid_, chart_, help_, exitButton,
                                                          printerButton_, graphButton_, helpButton_, calcButton_}) {
     order.push_back(widget);
   }
@@ -264,7 +277,14 @@ void HistoryScreen::Calculate() {
   for (const Message& message : outcome.messages) {
     ui_.ShowMessage(message.text, message.title);
   }
-  if (!outcome.completed) return;
+  if (!outcome.completed) {
+    // A run stopped from its progress window is no error, but the results
+    // say why they are empty.
+    if (outcome.messages.empty()) {
+      summary_->setPlainText(QString::fromLatin1(kMonteCarloCancelled));
+    }
+    return;
+  }
   result_ = std::move(result);
   ShowResults();
 }

@@ -35,6 +35,8 @@ namespace zephora {
 inline constexpr const char* kHistoryHelpPage = "retirement-history";
 // From this many paths on, a run shows its progress and can be cancelled.
 inline constexpr int kProgressShownFromPaths = 20000;
+// What the results say after a run was cancelled from its progress window.
+inline constexpr const char* kMonteCarloCancelled = "The Monte Carlo run was cancelled.";
 
 class HistoryScreen : public FullScreenForm {
  public:

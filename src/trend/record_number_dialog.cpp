@@ -54,11 +54,7 @@ RecordNumberDialog::RecordNumberDialog(SessionState& state, UiServices& ui, QWid
     AllowClose();
     accept();
   });
-  OnButtonClick(cancel, [this] {
-    CancelRecordNumber(state_);
-    AllowClose();
-    reject();
-  });
+  OnButtonClick(cancel, [this] { reject(); });
 
   // The three options are one group: Tab and Shift+Tab stop at the chosen
   // one only, the arrows move and choose, Space chooses. Enter moves on from
@@ -84,6 +80,12 @@ bool RecordNumberDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return ProgramDialog::eventFilter(watched, event);
+}
+
+void RecordNumberDialog::reject() {
+  CancelRecordNumber(state_);
+  AllowClose();
+  ProgramDialog::reject();
 }
 
 void RecordNumberDialog::Choose(int option) {

@@ -21,6 +21,8 @@ class RecordNumberDialog : public ProgramDialog {
   QRadioButton& Option(int index) { return *options_[index]; }
   QLineEdit& CurVal() { return *curVal_; }
   QLabel& Prompt() { return *prompt_; }
+  // "&Cancel" and Escape: no record is corrected, inserted or deleted.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

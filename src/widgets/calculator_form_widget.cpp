@@ -123,9 +123,6 @@ CalculatorForm::~CalculatorForm() {
 }
 
 void CalculatorForm::SetUpKeyboard() {
-  // The grid is one stop of the Tab chain: Tab leaves it rather than moving
-  // from cell to cell (the arrow keys do that).
-  grid_->setTabKeyNavigation(false);
   // Tab runs down the fields to Calculate (where Enter goes too), along the
   // buttons, through the screen's own controls and to the grid, and from
   // there back to the first field.
@@ -305,13 +302,17 @@ void CalculatorForm::ResetStandardResults() {
     // Rows the calculator keeps (comparison rows) stay on the grid as they
     // stand, selection and scrolling included. Results that are forgotten
     // leave their cells empty: the grid keeps its rows and its headings
-    // until the next Calculate fills it again.
+    // until the next Calculate fills it again, however many changes follow
+    // (the calculator's own empty grid may have fewer rows or the headings
+    // of the screen's opening by then).
     const GridRows kept = calculator_.GridTexts(state_);
     if (grid_->Holds(kept)) {
       return;
     }
-    if (!HasDataCells(kept) && grid_->HasDataCells() && static_cast<int>(kept.Columns()) == grid_->Columns()) {
-      grid_->ClearData();
+    if (!HasDataCells(kept) && static_cast<int>(kept.Columns()) == grid_->Columns()) {
+      if (grid_->HasDataCells()) {
+        grid_->ClearData();
+      }
       if (grid_->Rows() < static_cast<int>(kept.size())) {
         grid_->SetRows(static_cast<int>(kept.size()));
       }

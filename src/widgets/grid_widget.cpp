@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -357,6 +358,8 @@ ResultGridWidget::ResultGridWidget(QWidget* parent) : QTableView(parent), delega
   setItemDelegate(delegate_);
   setAccessibleName(QStringLiteral("Results"));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One stop of the Tab chain: Tab leaves the grid, the arrows move inside it.
+  setTabKeyNavigation(false);
   // A block of cells can be selected, to be copied.
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
@@ -671,6 +674,18 @@ void ResultGridWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void ResultGridWidget::focusInEvent(QFocusEvent* event) {
+  // The view chooses a current cell for the keyboard only until one was ever
+  // set, and CollapseSelection sets none: reached by the keyboard, the grid
+  // shows where the arrows start from at once.
+  if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && model_.rowCount() > 0 &&
+      model_.columnCount() > 0 && selectionModel() != nullptr) {
+    selectionModel()->setCurrentIndex(model_.index(rowAt(0) >= 0 ? rowAt(0) : 0, columnAt(0) >= 0 ? columnAt(0) : 0),
+                                      QItemSelectionModel::NoUpdate);
+  }
+  QTableView::focusInEvent(event);
 }
 
 void ResultGridWidget::contextMenuEvent(QContextMenuEvent* event) {

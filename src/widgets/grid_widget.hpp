@@ -11,6 +11,10 @@
 // cache, and the headers, whose thickness the grid fixes, never measure
 // their sections.
 //
+// A grid is one stop of the Tab chain: Tab and Shift+Tab leave it, the arrow
+// keys move from cell to cell. Reached by the keyboard, it shows its current
+// cell at once (the first data cell when none was chosen).
+//
 // A column is never narrower than its widest text (a heading's widest word),
 // so no figure or name is ever cut: the screen's laid-out width is its least
 // width, the user can drag it wider, and the grid scrolls sideways when its
@@ -157,6 +161,7 @@ class ResultGridWidget : public QTableView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
 

@@ -18,6 +18,7 @@
 #include "desktop/ui_qt.hpp"
 #include "gui_fixtures.hpp"
 #include "mortgage/mortgage_calc_screen.hpp"
+#include "mortgage/mortgage_choices.hpp"
 #include "mortgage/mortgage_dialog.hpp"
 #include "trend/record_number_dialog.hpp"
 
@@ -69,6 +70,83 @@ TEST_F(DialogKeyboardTest, EveryDialogHandsTheKeyboardBackToTheButtonThatOpenedI
   }
 }
 
+// Escape closes each of the mortgage's dialogs as a Cancel would: what was
+// typed or chosen in it is forgotten, whichever box has the keyboard, and the
+// keyboard is back on the button that opened it.
+struct EscapeCase {
+  const char* name;
+  const char* opener;
+  std::function<void()> typeThenEscape;  // queues the keys, Escape last
+  std::function<void(const SessionState&)> expectUnchanged;
+};
+
+void KeysToFocused(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+void KeyToFocused(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+TEST_F(DialogKeyboardTest, EscapeClosesEachDialogAsCancelWouldWhereverTheKeyboardIs) {
+  const EscapeCase cases[] = {
+      {"additional payments, amounts typed, Escape in the amount box", "MAddPrePay",
+       [] {
+         testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog&) {
+           KeysToFocused("3");
+           KeyToFocused(Qt::Key_Return);
+           KeysToFocused("500");
+           KeyToFocused(Qt::Key_Return);  // stored for year 3
+           KeysToFocused("2");
+           KeyToFocused(Qt::Key_Return);
+           KeysToFocused("700");  // in the box still
+           KeyToFocused(Qt::Key_Escape);
+         });
+       },
+       [](const SessionState& s) {
+         EXPECT_EQ(s.AdditionalPayments(2, 3), Currency(0));
+         EXPECT_EQ(s.AdditionalPayments(2, 2), Currency(0));
+         EXPECT_EQ(s.AdditionalPaymentCount, 0);
+       }},
+      {"additional payments, Escape in the year box", "MAddPrePay",
+       [] {
+         testing::WhenModalHasKeyboard<AdditionalPaymentsDialog>([](AdditionalPaymentsDialog&) {
+           KeysToFocused("4");
+           KeyToFocused(Qt::Key_Escape);
+         });
+       },
+       [](const SessionState& s) { EXPECT_EQ(s.AdditionalPaymentCount, 0); }},
+      {"payment date, a date typed", "MDateNumber",
+       [] {
+         testing::WhenModalHasKeyboard<PaymentDateDialog>([](PaymentDateDialog&) {
+           KeysToFocused("1/1/2031");
+           KeyToFocused(Qt::Key_Escape);
+         });
+       },
+       [](const SessionState& s) { EXPECT_EQ(s.TodayText, "6/15/2024"); }},
+      {"days in year, another count chosen", "MShowIRF",
+       [] {
+         testing::WhenModalHasKeyboard<DaysInYearDialog>([](DaysInYearDialog& d) {
+           d.findChild<QRadioButton*>("IRFactor3")->click();
+           KeyToFocused(Qt::Key_Escape);
+         });
+       },
+       [](const SessionState& s) { EXPECT_EQ(s.DayCountChoice, kDefaultDayCountChoice); }},
+  };
+  Open();
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.TodayText = "6/15/2024";
+    if (state.DateView != 0) {
+      Click("MDateNumber");  // back to payment numbers: the next press opens the date dialog
+    }
+    const int beeps = ui.beeps();
+    QPushButton& opener = Button(c.opener);
+    opener.setFocus(Qt::TabFocusReason);
+    c.typeThenEscape();
+    QTest::keyClick(&opener, Qt::Key_Space);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    c.expectUnchanged(state);
+    EXPECT_EQ(ui.beeps(), beeps);  // Escape is no refused key
+    EXPECT_TRUE(QTest::qWaitFor([&opener] { return QApplication::focusWidget() == &opener; }, 2000));
+  }
+}
+
 class RecordNumberGroupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,6 +170,17 @@ TEST_F(RecordNumberGroupTest, TabAndShiftTabStopAtTheChosenOptionOnly) {
   QTest::keyClick(Focused(), Qt::Key_Tab);
   EXPECT_EQ(Focused(), &dialog->CurVal());
   EXPECT_EQ(state.PendingEdit, 1);
+}
+
+// Escape cancels as "&Cancel" does, also while the number box has the keyboard.
+TEST_F(RecordNumberGroupTest, EscapeInTheNumberBoxCancels) {
+  ASSERT_EQ(Focused(), &dialog->CurVal());
+  QTest::keyClicks(&dialog->CurVal(), "12");
+  QTest::keyClick(&dialog->CurVal(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(state.PendingEdit, 0);  // no record is corrected
+  EXPECT_EQ(ui.beeps(), 0);
 }
 
 TEST_F(RecordNumberGroupTest, ArrowsMoveAndChooseSpaceChoosesEnterMovesToTheNumber) {

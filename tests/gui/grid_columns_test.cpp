@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "growth/growth_screen.hpp"
 #include "gui_fixtures.hpp"
@@ -193,22 +195,44 @@ TEST_F(MortgageColumnsTest, AMillionDollarMortgagesTotalsShowWhole) {
   ExpectEveryTextWhole(screen->Grid());
 }
 
-// A loan's grid keeps its rows and headings when a key forgets the results.
+// A loan's grid keeps its rows and headings when a key forgets the results,
+// and keeps them through every change that follows until the next
+// Calculate, whichever field or list is changed and in whatever order.
 TEST_F(MortgageColumnsTest, ForgottenResultsEmptyTheCellsAndKeepRowsAndHeadings) {
-  state.LoanKind = 2;
-  Open();
-  Click("MCalc");
-  ASSERT_TRUE(GridHasData());
-  const int rows = screen->Grid().Rows();
-  std::vector<QString> headings;
-  for (int c = 0; c < screen->Grid().Columns(); ++c) {
-    headings.push_back(Cell(0, c));
-  }
-  Type("InPrincipal", "2");
-  EXPECT_FALSE(GridHasData());
-  EXPECT_EQ(screen->Grid().Rows(), rows);
-  for (int c = 0; c < screen->Grid().Columns(); ++c) {
-    EXPECT_EQ(Cell(0, c), headings[static_cast<std::size_t>(c)]) << c;
+  const std::vector<std::function<void(MortgageColumnsTest&)>> changes = {
+      [](MortgageColumnsTest& t) { t.Type("InPrincipal", "2"); },
+      [](MortgageColumnsTest& t) { t.Type("InRate", "9"); },
+      [](MortgageColumnsTest& t) { t.Type("InTerm", "3"); },
+      [](MortgageColumnsTest& t) {
+        t.Focus("Comperiod");
+        QTest::keyClick(&t.Combo("Comperiod"), Qt::Key_X);  // refused, and the results go
+      },
+      [](MortgageColumnsTest& t) { QTest::mouseClick(&t.Option("Option1"), Qt::LeftButton); },
+  };
+  for (std::size_t first = 0; first < changes.size(); ++first) {
+    SCOPED_TRACE(first);
+    state = SessionState{};
+    state.LoanKind = 2;
+    Open();
+    Click("MCalc");
+    ASSERT_TRUE(GridHasData());
+    const int rows = screen->Grid().Rows();
+    std::vector<QString> headings;
+    for (int c = 0; c < screen->Grid().Columns(); ++c) {
+      headings.push_back(Cell(0, c));
+    }
+    ASSERT_EQ(headings[0].toStdString(), " Payment  Year");
+    // Each change in turn, starting from a different one each time.
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      changes[(first + i) % changes.size()](*this);
+      Leave("MCalc");
+      EXPECT_FALSE(GridHasData()) << i;
+      EXPECT_EQ(screen->Grid().Rows(), rows) << i;
+      for (int c = 0; c < screen->Grid().Columns(); ++c) {
+        EXPECT_EQ(Cell(0, c), headings[static_cast<std::size_t>(c)]) << i << " " << c;
+      }
+    }
+    screen.reset();
   }
 }
 

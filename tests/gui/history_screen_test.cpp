@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -216,6 +217,69 @@ TEST_F(RetireHistoryTest, ALongRunShowsItsProgressAndCanBeCancelled) {
   EXPECT_EQ(history.Result(), nullptr);
   EXPECT_EQ(ui.messages().size(), messagesBefore);  // cancelling is no error
   EXPECT_EQ(history.Progress(), nullptr);
+  // The results say why they are empty.
+  EXPECT_EQ(history.Summary().toPlainText().toStdString(), "The Monte Carlo run was cancelled.");
+  EXPECT_FALSE(history.Grid().HasDataCells());
+}
+
+// The chart is reached by Tab, shows that it has the keyboard and saves
+// itself with Ctrl+S, as the chart screen does; while the table shows,
+// Ctrl+S has no chart to save.
+TEST_F(RetireHistoryTest, TheChartTakesTheKeyboardAndSavesWithCtrlS) {
+  Open();
+  HistoryScreen& history = OpenHistory("RHistory");
+  HType(history, "InPaths", "0");
+  HClick(history, "HCalc");
+  const int beeps = ui.beeps();
+  QTest::keyClick(&history.Grid(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(ui.fileRequests().empty());
+  EXPECT_EQ(ui.beeps(), beeps + 1);
+
+  HClick(history, "HGraphs");
+  ASSERT_TRUE(history.Chart().isVisible());
+  history.findChild<QPushButton*>("HReturnsFile")->setFocus(Qt::TabFocusReason);
+  const QImage unfocused = history.Chart().grab().toImage();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &history.Chart()) << QApplication::focusWidget()->objectName().toStdString();
+  EXPECT_NE(history.Chart().grab().toImage(), unfocused);  // a focus frame shows at once
+
+  const auto picture = std::filesystem::temp_directory_path() / ("zephora-fan-key-" + std::to_string(::getpid()));
+  ui.QueueFile(picture.string());
+  QTest::keyClick(&history.Chart(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(ui.fileRequests().size(), 1U);
+  EXPECT_TRUE(std::filesystem::exists(picture.string() + ".png"));
+  std::filesystem::remove(picture.string() + ".png");
+}
+
+// The summary box and the table each show where the keyboard is as soon as
+// Tab brings it; the table is one stop of the Tab chain, the arrows move in it.
+TEST_F(RetireHistoryTest, TheSummaryAndTheTableAreOneTabStopEachAndShowTheKeyboardAtOnce) {
+  Open();
+  HistoryScreen& history = OpenHistory("RHistory");
+  HType(history, "InPaths", "0");
+  HClick(history, "HCalc");
+  ASSERT_TRUE(history.Grid().HasDataCells());
+  QPlainTextEdit& summary = history.Summary();
+  ResultGridWidget& grid = history.Grid();
+
+  history.findChild<QPushButton*>("HReturnsFile")->setFocus(Qt::TabFocusReason);
+  const QImage unfocused = summary.grab().toImage();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &summary);
+  EXPECT_NE(summary.grab().toImage(), unfocused);  // a focus frame, before any key
+
+  QTest::keyClick(&summary, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  ASSERT_TRUE(grid.currentIndex().isValid());  // the current cell shows at once
+  EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())));
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(grid.currentIndex().row(), 1);
+  QTest::keyClick(&grid, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), &grid);  // Tab leaves the table
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), &grid);
+  QTest::keyClick(&grid, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), &summary);
 }
 
 TEST_F(CapitalHistoryTest, TheCapitalsThatWouldHaveCarriedTheIncome) {

@@ -204,6 +204,46 @@ TEST_F(MortgageScreenTest, TheListOnlyBoxesTakeNoTypingAndEnterMovesOn) {
   EXPECT_EQ(Focused(), "MCalc");
 }
 
+// A modifier pressed alone (Shift on the way to Shift+Tab, Ctrl, Alt) is no
+// key typed: in no field or list does it forget the results or beep.
+TEST_F(MortgageScreenTest, AModifierAloneKeepsTheResultsInEveryFieldAndList) {
+  OpenKind(1);
+  Click("MCalc");
+  ASSERT_TRUE(ResultsShown());
+  const int beeps = ui.beeps();
+  for (const char* control : {"FreqPmt", "Comperiod", "InTerm", "InRate", "InPrincipal"}) {
+    Focus(control);
+    for (const Qt::Key modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_CapsLock}) {
+      QTest::keyClick(QApplication::focusWidget(), modifier);
+      EXPECT_TRUE(ResultsShown()) << control << " " << modifier;
+    }
+  }
+  EXPECT_EQ(ui.beeps(), beeps);
+  // Shift+Tab back from Calculate through both lists to the term.
+  Focus("MCalc");
+  for (const char* expected : {"FreqPmt", "Comperiod", "InTerm"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Focused() == expected || QApplication::focusWidget()->parentWidget()->objectName() == expected)
+        << Focused();
+  }
+  EXPECT_TRUE(ResultsShown());
+}
+
+// The results reached by Tab show their current cell at once; Tab leaves them.
+TEST_F(MortgageScreenTest, TheGridReachedByTabShowsItsCurrentCellAtOnce) {
+  OpenKind(1);
+  Click("MCalc");
+  ResultGridWidget& grid = screen->Grid();
+  Option("Option2").setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  ASSERT_TRUE(grid.currentIndex().isValid());
+  EXPECT_EQ(grid.currentIndex().row(), 0);
+  QTest::keyClick(&grid, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), &grid);
+}
+
 TEST_F(MortgageScreenTest, APickFromAListBecomesTheChoice) {
   OpenKind(1);
   Click("MCalc");

@@ -251,6 +251,16 @@ TEST_F(CapitalScreenTest, OpensWithTheDefaultsAndCalculatesTheYearlyInvestment) 
   EXPECT_EQ(state.ChartSource, ChartSource::CapitalRequired);
 }
 
+// The five buttons of the strip stand on one line.
+TEST_F(CapitalScreenTest, TheStripsButtonsStandInOneRow) {
+  Open();
+  const int top = Button("CExit").geometry().top();
+  for (const char* name : {"CPrinter", "CGraphs", "CHelp", "CCalc"}) {
+    EXPECT_EQ(Button(name).geometry().top(), top) << name;
+    EXPECT_EQ(Button(name).geometry().height(), Button("CExit").geometry().height()) << name;
+  }
+}
+
 TEST_F(CapitalScreenTest, InputChangesForgetTheResultsAndTheYearsStopAtFifty) {
   Open();
   Click("CCalc");

@@ -112,6 +112,28 @@ class TrendFormTest : public ::testing::Test {
   std::unique_ptr<DatabaseFormScreen> form;
 };
 
+// The table of records is one stop of the Tab chain: Tab and Shift+Tab
+// leave it, the arrows move inside it, and the current cell shows as soon
+// as the keyboard arrives.
+TEST_F(TrendFormTest, TheTableIsOneTabStopAndShowsItsCurrentCellAtOnce) {
+  Weekly(30);
+  Open();
+  ResultGridWidget& grid = form->Grid();
+  grid.setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  ASSERT_TRUE(grid.currentIndex().isValid());
+  EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())));
+  const QModelIndex first = grid.currentIndex();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(grid.currentIndex().row(), first.row() + 1);
+  Key(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), &grid);
+  Key(Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  Key(Qt::Key_Backtab);
+  EXPECT_NE(QApplication::focusWidget(), &grid);
+}
+
 TEST_F(TrendFormTest, RecordsAreAddedOnTopByKeystrokesAlone) {
   Open();
   const std::string today = ShortDateText(Today());

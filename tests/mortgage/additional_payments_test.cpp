@@ -71,6 +71,27 @@ TEST(AdditionalPaymentsDialog, AcceptsAndRefusesEntries) {
   EXPECT_EQ(reopened.Rows()[25][1], ".00");
 }
 
+// Escape leaves the amounts and their count as the dialog found them: those
+// typed and stored while it was open are gone, earlier ones are kept.
+TEST(AdditionalPaymentsDialog, CancelPutsBackTheAmountsItFound) {
+  MortgageScreen screen;
+  std::vector<Message> messages;
+  AdditionalPaymentsEntry first(screen.state);
+  Enter(first, messages, "3", "500");
+  first.Ok();
+  AdditionalPaymentsEntry second(screen.state);
+  Enter(second, messages, "3", "900");
+  Enter(second, messages, "5", "250");
+  second.EraseAll();
+  Enter(second, messages, "7", "100");
+  second.Cancel();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 3), Currency(500));
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 5), Currency(0));
+  EXPECT_EQ(screen.state.AdditionalPayments(2, 7), Currency(0));
+  EXPECT_EQ(screen.state.AdditionalPaymentCount, 1);
+}
+
 TEST(AdditionalPaymentsDialog, ALongerTermTypedLaterStillNumbersEveryYear) {
   MortgageScreen screen;
   screen.state.InputValues[3] = Currency(10);
