@@ -238,6 +238,9 @@ void Navigator::OpenPlan(const std::string& file) {
     problem = PrepareOpening(*reading.plan, scratch).problem;
   }
   if (!problem.empty()) {
+    if (reading.gone) {
+      ForgetPlan(file);
+    }
     ui_.ShowMessage(PlanOpenFailedText(file, problem), "Open Plan", MessageIcon::Exclamation);
     return;
   }
@@ -256,6 +259,15 @@ void Navigator::OpenPlan(const std::string& file) {
 void Navigator::RememberPlan(const std::string& file) {
   const std::vector<std::string> plans = WithRecentPlan(ReadRecentPlans(kDisplayPreferencesFileName), file);
   WriteRecentPlans(plans, kDisplayPreferencesFileName);  // a list that cannot be kept is only this run's
+  menu_->ShowRecentPlans(plans);
+}
+
+void Navigator::ForgetPlan(const std::string& file) {
+  const std::vector<std::string> listed = ReadRecentPlans(kDisplayPreferencesFileName);
+  const std::vector<std::string> plans = WithoutRecentPlan(listed, file);
+  if (plans != listed) {
+    WriteRecentPlans(plans, kDisplayPreferencesFileName);
+  }
   menu_->ShowRecentPlans(plans);
 }
 

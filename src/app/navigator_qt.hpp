@@ -59,8 +59,9 @@ class Navigator : public ScreenHost, public MenuHost {
   void OpenChart() override;
   void CloseChart() override;
   void ShowTrendScreen(ScreenId id) override;
-  // A plan file: a message when it cannot be opened, and nothing changes;
-  // otherwise its calculator opens afresh in its mode, filled and calculated.
+  // A plan file: a message when it cannot be opened, and nothing changes
+  // but that a plan no longer there leaves the recent plans; otherwise its
+  // calculator opens afresh in its mode, filled and calculated.
   void OpenPlan(const std::string& file) override;
   // Heads the recent plans, in the menu and in the display preferences' file.
   void RememberPlan(const std::string& file) override;
@@ -82,6 +83,9 @@ class Navigator : public ScreenHost, public MenuHost {
   static void Dispose(std::unique_ptr<QWidget> screen);
   // Leaves the trend database: every trend screen goes.
   void DisposeTrendScreens();
+  // Takes a plan that is no longer there out of the recent plans, in the
+  // menu and in the display preferences' file.
+  void ForgetPlan(const std::string& file);
 
   SessionState& state_;
   UiServices& ui_;

@@ -175,7 +175,10 @@ PlanReading ReadPlanFile(const std::filesystem::path& file) {
   // Non-blocking, so that a FIFO given as a plan never stops the program.
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
-    return Refused(std::string("it cannot be opened (") + std::strerror(errno) + ")");
+    const int error = errno;
+    PlanReading refused = Refused(std::string("it cannot be opened (") + std::strerror(error) + ")");
+    refused.gone = error == ENOENT || error == ENOTDIR;
+    return refused;
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

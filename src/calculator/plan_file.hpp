@@ -69,6 +69,9 @@ const std::string* PlanEntryText(const PlanEntries& entries, std::string_view na
 struct PlanReading {
   std::optional<Plan> plan;
   std::string problem;
+  // The file is not there (it, or a folder on its path, was removed or
+  // renamed): a list of recent plans forgets it.
+  bool gone = false;
 };
 
 PlanReading ReadPlanText(std::string_view text);

@@ -54,6 +54,11 @@ std::vector<std::string> WithRecentPlan(std::vector<std::string> plans, const st
   return plans;
 }
 
+std::vector<std::string> WithoutRecentPlan(std::vector<std::string> plans, const std::string& plan) {
+  plans.erase(std::remove(plans.begin(), plans.end(), plan), plans.end());
+  return plans;
+}
+
 std::string RecentPlanLines(const std::string& text) {
   std::string lines;
   for (const std::string& line : Lines(text)) {

@@ -17,6 +17,8 @@ inline constexpr std::size_t kRecentPlanCount = 8;
 std::vector<std::string> ReadRecentPlans(const std::filesystem::path& file);
 // The list with `plan` first: once only, and the oldest beyond the count left out.
 std::vector<std::string> WithRecentPlan(std::vector<std::string> plans, const std::string& plan);
+// The list without `plan`, for a plan that is no longer there.
+std::vector<std::string> WithoutRecentPlan(std::vector<std::string> plans, const std::string& plan);
 // Replaces the file's "plan=" lines by these, keeping its other lines; false
 // when the file could not be saved. A path holding a line break is left out.
 bool WriteRecentPlans(const std::vector<std::string>& plans, const std::filesystem::path& file);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -773,7 +774,7 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
     headerStart = lineEnd + 1;
   }
   if (headerStart >= text.size()) {
-    reading.refusal = kPriceFileNoDateColumn;
+    reading.refusal = kPriceFileEmpty;  // nothing but blanks and line ends, if anything
     return reading;
   }
   reading.separator = HeaderSeparator(text, headerStart);
@@ -788,22 +789,28 @@ PriceFileReading ReadPriceText(std::string_view bytes, const PriceImportChoices&
   }
   const int columnCount = static_cast<int>(keys.size());
 
+  // Both columns are looked for before a refusal, so that the dialog shows
+  // the one found when only the other is left to choose. The first refusal
+  // is the one given.
+  const auto refuse = [&reading](std::string why) {
+    if (reading.refusal.empty()) reading.refusal = std::move(why);
+  };
   const auto choose = [&](int index, const std::string& name, std::initializer_list<std::string_view> defaults,
                           const char* missing) -> int {
     if (index >= 0 && index < columnCount) return index;
     if (!name.empty()) {
       const int found = FindColumn(keys, ColumnKey(name));
-      if (found < 0) reading.refusal = "The file has no column named " + name + ".";
+      if (found < 0) refuse("The file has no column named " + name + ".");
       return found;
     }
     for (std::string_view key : defaults) {
       if (const int found = FindColumn(keys, key); found >= 0) return found;
     }
-    reading.refusal = missing;
+    refuse(missing);
+    reading.columnToChoose = true;
     return -1;
   };
   reading.dateColumn = choose(choices.dateColumnIndex, choices.dateColumnName, {"date"}, kPriceFileNoDateColumn);
-  if (!reading.Readable()) return reading;
   reading.priceColumn = choose(choices.priceColumnIndex, choices.priceColumnName,
                                {"close", "price", "last", "value", "adjclose"}, kPriceFileNoPriceColumn);
   if (!reading.Readable()) return reading;

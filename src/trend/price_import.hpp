@@ -8,6 +8,7 @@
 // outside quotes. The date column is "Date"; the price column the first of
 // "Close", "Price", "Last", "Value" and "Adj Close" the file has (names
 // compared without case, blanks and angle brackets, so "<CLOSE>" is Close).
+// A column of another name ("Datum", "Close/Last") is the user's to choose.
 //
 // Each Monday-to-Sunday week with at least one readable row gives one week:
 // the date and price of its latest row (on equal dates the later line).
@@ -69,6 +70,9 @@ struct PriceFileReading {
   std::vector<std::string> columns;  // the header's names, as written
   int dateColumn = -1;
   int priceColumn = -1;
+  // The header was read, but the date or the price column (the one that is
+  // -1) has none of the names the reader knows: the user chooses it.
+  bool columnToChoose = false;
   char separator = ',';
   bool decimalComma = false;
   // The first rows as read: date text and price text.
@@ -82,6 +86,7 @@ struct PriceFileReading {
 
 // The refusals.
 inline constexpr const char* kPriceFileNotText = "The file is not a text file.";
+inline constexpr const char* kPriceFileEmpty = "The file is empty.";
 inline constexpr const char* kPriceFileNoDateColumn = "The file has no date column (a column named Date).";
 inline constexpr const char* kPriceFileNoPriceColumn =
     "The file has no price column (a column named Close, Price, Last, Value or Adj Close).";
@@ -89,8 +94,9 @@ inline constexpr const char* kPriceFileNoReadableRow = "No row of the file has a
 inline constexpr const char* kPriceFileCannotOpen = "The file cannot be opened.";
 inline constexpr const char* kPriceFileTooLarge = "The file is too large to be a price file.";
 
-// The file chooser's filters for a price file.
-inline constexpr const char* kPriceFileFilterText = "Price files (*.csv *.txt);;All files (*)";
+// The file chooser's filter for a price file (the chooser adds "All files").
+inline constexpr const char* kPriceFileFilterText = "Price files";
+inline constexpr const char* kPriceFilePattern = "*.csv *.txt";
 
 // A price file's bytes, or why they cannot be read (a missing file, a
 // folder, a file larger than kPriceFileMaxBytes).

@@ -69,6 +69,12 @@ class PriceFileDrop : public QObject {
   std::function<void()> imported_;
 };
 
+// What OK waits for while a column is not chosen.
+std::string WhatToChoose(const PriceFileReading& reading) {
+  if (reading.dateColumn < 0 && reading.priceColumn < 0) return kChooseBothColumns;
+  return reading.dateColumn < 0 ? kChooseDateColumn : kChoosePriceColumn;
+}
+
 }  // namespace
 
 PriceImportDialog::PriceImportDialog(SessionState& state, UiServices& ui, const std::string& path, std::string bytes,
@@ -162,6 +168,8 @@ PriceImportDialog::PriceImportDialog(SessionState& state, UiServices& ui, const 
     dateColumn_->addItem(Text(name));
     priceColumn_->addItem(Text(name));
   }
+  // A column of a name the reader does not know starts unchosen.
+  for (QComboBox* list : {dateColumn_, priceColumn_}) list->setPlaceholderText("(choose a column)");
   dateColumn_->setCurrentIndex(reading_.dateColumn);
   priceColumn_->setCurrentIndex(reading_.priceColumn);
 
@@ -202,7 +210,9 @@ void PriceImportDialog::Refresh() {
   }
   std::string line;
   bool importable = false;
-  if (!reading_.Readable()) {
+  if (reading_.columnToChoose) {
+    line = WhatToChoose(reading_);
+  } else if (!reading_.Readable()) {
     line = reading_.refusal;
   } else {
     const PriceMergeOutcome planned = PlanPriceMerge(state_, reading_, Merge());
@@ -232,7 +242,9 @@ bool RunPriceImport(SessionState& state, UiServices& ui, const std::string& path
   if (file.refusal.empty()) {
     PriceImportChoices automatic;
     automatic.dateOrder = DefaultPriceDateOrder();
-    file.refusal = ReadPriceText(file.bytes, automatic).refusal;
+    const PriceFileReading reading = ReadPriceText(file.bytes, automatic);
+    // A column the reader cannot name is chosen in the dialog.
+    if (!reading.columnToChoose) file.refusal = reading.refusal;
   }
   if (!file.refusal.empty()) {
     ui.ShowMessage(file.refusal, kImportTitle);
@@ -243,7 +255,7 @@ bool RunPriceImport(SessionState& state, UiServices& ui, const std::string& path
 }
 
 bool ChooseAndImportPrices(SessionState& state, UiServices& ui, QWidget* parent) {
-  const auto chosen = ui.ChooseFile(FileJob::Open, "", kPriceFileFilterText, "");
+  const auto chosen = ui.ChooseFile(FileJob::Open, "", kPriceFileFilterText, kPriceFilePattern);
   if (!chosen || chosen->empty()) return false;
   return RunPriceImport(state, ui, *chosen, parent);
 }

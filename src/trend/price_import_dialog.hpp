@@ -1,7 +1,9 @@
 // The import dialog: a price file's first rows as read, the date and price
-// columns found (each a list to change), the order of ambiguous dates, Add or
-// Replace, and one line saying what OK will do. OK imports; Cancel changes
-// nothing. Also what lets the trend screens take a dropped price file.
+// columns found (each a list to change; a column of a name the reader does
+// not know starts unchosen), the order of ambiguous dates, Add or Replace,
+// and one line saying what OK will do, or which column it waits for. OK
+// imports; Cancel changes nothing. Also what lets the trend screens take a
+// dropped price file.
 #pragma once
 
 #include <QButtonGroup>
@@ -64,10 +66,14 @@ class PriceImportDialog : public ProgramDialog {
 
 // The title of the messages about an import.
 inline constexpr const char* kImportTitle = "Import Prices";
+// What the summary line says while OK waits for a column to be chosen.
+inline constexpr const char* kChooseDateColumn = "Choose the date column.";
+inline constexpr const char* kChoosePriceColumn = "Choose the price column.";
+inline constexpr const char* kChooseBothColumns = "Choose the date and price columns.";
 
-// Reads the price file at `path` and, when it can be read, shows the import
-// dialog; a file that cannot be read shows why and changes nothing. True
-// when the records were imported.
+// Reads the price file at `path` and, when it can be read or only lacks a
+// column to choose, shows the import dialog; a file that cannot be read shows
+// why and changes nothing. True when the records were imported.
 bool RunPriceImport(SessionState& state, UiServices& ui, const std::string& path, QWidget* parent);
 
 // The file chooser (in the data folder) and then RunPriceImport.

@@ -198,17 +198,28 @@ std::optional<std::string> InfoLabelText(const SessionState& state) {
   return " File in Memory = " + state.DatabaseTitle + " ";
 }
 
+namespace {
+
+// A database typed in, imported or extracted has no file name until it is
+// saved: the questions then name it by its title, if it has one.
+std::string UnsavedDatabaseName(const SessionState& state) {
+  return state.DatabaseTitle.empty() ? "The database" : "The database \"" + state.DatabaseTitle + "\"";
+}
+
+}  // namespace
+
 std::optional<Message> LeaveMenuQuestion(const SessionState& state) {
   if (state.DatabaseChanged != 1 || state.RecordCount == 0) {
     return std::nullopt;
   }
-  return Message{state.CurrentFileName + " file in memory will be erased. Do you want to go back and save it to disk?.",
+  const std::string name = state.CurrentFileName.empty() ? UnsavedDatabaseName(state) : state.CurrentFileName + " file";
+  return Message{name + " in memory will be erased. Do you want to go back and save it to disk?",
                  "Changed File in Memory"};
 }
 
 Message DeleteAllQuestion(const SessionState& state) {
-  return Message{state.CurrentFileName + " will be erased from memory. Do you want to go back and save it?.",
-                 "Delete All"};
+  const std::string name = state.CurrentFileName.empty() ? UnsavedDatabaseName(state) : state.CurrentFileName;
+  return Message{name + " will be erased from memory. Do you want to go back and save it?", "Delete All"};
 }
 
 }  // namespace zephora

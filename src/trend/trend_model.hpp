@@ -105,7 +105,8 @@ void EraseAllRecords(SessionState& state);
 std::optional<std::string> InfoLabelText(const SessionState& state);
 
 // The question before leaving the menu with an added record unsaved; nullopt
-// when there is nothing to ask.
+// when there is nothing to ask. Both questions name the database's file, or
+// its title before it has a file.
 std::optional<Message> LeaveMenuQuestion(const SessionState& state);
 // The question before Delete All.
 Message DeleteAllQuestion(const SessionState& state);

@@ -198,6 +198,10 @@ TEST_F(PlanFileOnDiskTest, AFailedSaveLeavesThePlanThatWasThere) {
 TEST_F(PlanFileOnDiskTest, OnlyARegularFileOfPlanSizeIsRead) {
   EXPECT_EQ(ReadPlanFile(folder / "missing.zpl").problem, "it cannot be opened (No such file or directory)");
   EXPECT_EQ(ReadPlanFile(folder).problem, "it is not a file");
+  // Only a plan that is not there is gone; one that is there but cannot be read stays in the recent list.
+  EXPECT_TRUE(ReadPlanFile(folder / "missing.zpl").gone);
+  EXPECT_TRUE(ReadPlanFile(folder / "no folder" / "Loan.zpl").gone);
+  EXPECT_FALSE(ReadPlanFile(folder).gone);
   const fs::path fifo = folder / "pipe.zpl";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(ReadPlanFile(fifo).problem, "it is not a file");  // and it does not wait for a writer

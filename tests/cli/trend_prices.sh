@@ -65,6 +65,13 @@ rc=$?
 [ "$err" == "zephora-cli trend: $work/nodate.csv: The file has no date column (a column named Date)." ] ||
   fail "unreadable price file said: $err"
 [ -e "$work/Bad.zph" ] && fail "a refused import still saved"
+: > "$work/empty.csv"
+err=$("$cli" trend - --import "$work/empty.csv" 2>&1 >/dev/null)
+[ "$err" == "zephora-cli trend: $work/empty.csv: The file is empty." ] || fail "empty price file said: $err"
+# A price column of another name is named on the command line.
+printf 'Date,Close/Last,Volume\n01/05/2024,$181.18,62303300\n' > "$work/nasdaq.csv"
+check_exit 1 trend - --import "$work/nasdaq.csv"
+check_line 2 "     1${tab}1/5/2024${tab}       181.18" trend - --import "$work/nasdaq.csv" --price-column "Close/Last"
 check_exit 1 trend - --import "$work/missing.csv"
 check_exit 1 trend - --import "$work"
 check_exit 1 trend - --import "$work/ACME Corp.csv" --price-column Settle

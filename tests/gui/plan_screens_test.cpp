@@ -2,10 +2,12 @@
 // Ctrl+S and opened again, gives the same fields, options and grid on every
 // calculator in every mode; leaving changed inputs asks whether to save;
 // a plan that cannot be opened changes nothing.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -586,6 +588,36 @@ TEST_F(PlanScreensTest, TheMainMenuOpensAPlanAndListsTheRecentOnes) {
   ProcessDeletions();
   ASSERT_NE(navigator->CurrentScreen(), nullptr);
   EXPECT_EQ(Form().windowTitle().toStdString(), "Find Annual Compound Rate - Growth");
+}
+
+// A plan moved or deleted since it was opened leaves the list with its
+// message; a plan that is there but damaged stays, to be mended.
+TEST_F(PlanScreensTest, ARecentPlanThatIsGoneLeavesTheList) {
+  WriteText("Bad.zpl", "{");
+  WriteText("Display.zpf",
+            "plan=" + Absolute("Gone.zpl") + "\nplan=" + Absolute("Bad.zpl") + "\nplan=" + Absolute("Kept.zpl") + "\n");
+  WriteText("Kept.zpl", R"({"format": "zephora-plan", "version": 1, "calculator": "growth",
+    "inputs": {"name": "Fund", "cost": "1000", "value": "2000", "years": "10"}})");
+  Start();
+  const auto captions = [this] {
+    std::vector<std::string> texts;
+    for (QAction* item : navigator->Menu().RecentPlansList()->actions()) texts.push_back(item->text().toStdString());
+    return texts;
+  };
+  ASSERT_EQ(captions(), (std::vector<std::string>{"&1 Gone", "&2 Bad", "&3 Kept"}));
+
+  navigator->Menu().RecentPlansList()->actions().at(0)->trigger();
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages().back().text,
+            "The plan Gone.zpl was not opened: it cannot be opened (No such file or directory).");
+  EXPECT_EQ(navigator->CurrentScreen(), nullptr);
+  EXPECT_EQ(captions(), (std::vector<std::string>{"&1 Bad", "&2 Kept"}));
+  EXPECT_EQ(ReadFile("Display.zpf"), "plan=" + Absolute("Bad.zpl") + "\nplan=" + Absolute("Kept.zpl") + "\n");
+
+  navigator->Menu().RecentPlansList()->actions().at(0)->trigger();
+  ASSERT_EQ(ui.messages().size(), 2u);
+  EXPECT_EQ(ui.messages().back().text, "The plan Bad.zpl was not opened: it is damaged (not a readable plan).");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"&1 Bad", "&2 Kept"}));
 }
 
 }  // namespace

@@ -568,7 +568,7 @@ TEST_F(TrendFormTest, DeleteAllAsksFirst) {
   Click("NewFile");
   EXPECT_EQ(ui.questions(),
             (std::vector<Message>{
-                {"Shares.zph will be erased from memory. Do you want to go back and save it?.", "Delete All"}}));
+                {"Shares.zph will be erased from memory. Do you want to go back and save it?", "Delete All"}}));
   EXPECT_EQ(state.RecordCount, 3);
   EXPECT_EQ(Box("InDatext(0)").text(), "1997");
 

@@ -229,7 +229,7 @@ TEST_F(TrendNavigationTest, UnsavedChangesAreNotReplacedWithoutAQuestion) {
   AddOneRecordOnTheForm();
   FrontClick("E&xit to Menu");
   ASSERT_EQ(state.DatabaseChanged, 1);
-  const Message question{"Two.zph file in memory will be erased. Do you want to go back and save it to disk?.",
+  const Message question{"Two.zph file in memory will be erased. Do you want to go back and save it to disk?",
                          "Changed File in Memory"};
 
   // Open: Yes goes back to the menu, nothing is asked of the file dialog.

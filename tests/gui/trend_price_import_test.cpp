@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "base/dates.hpp"
+#include "desktop/ui_qt.hpp"
 #include "gui_fixtures.hpp"
 #include "support/scripted_ui.hpp"
 #include "trend/price_import.hpp"
@@ -102,7 +104,7 @@ TEST_F(TrendPriceImportTest, ImportShowsWhatItWillDoAndOkImportsIntoTheEntryForm
   });
   Click("ImportPrices");
   ASSERT_EQ(ui.fileRequests().size(), 1u);
-  EXPECT_EQ(ui.fileRequests()[0].filterText, "Price files (*.csv *.txt);;All files (*)");
+  EXPECT_EQ(ui.fileRequests()[0].job, FileJob::Open);
   EXPECT_EQ(firstRow, "2023-12-29 101.5");
   EXPECT_EQ(summaryAdd,
             "3 weeks from 5 price rows; 1 row skipped; 1 week already in the database: the database holds 3 records");
@@ -139,9 +141,95 @@ TEST_F(TrendPriceImportTest, TheListsAndTheDateOrderReadTheFileAgain) {
   EXPECT_TRUE(menu->isVisible());
 }
 
+// The chooser the import asks for, as the program's own file dialog shows it.
+TEST_F(TrendPriceImportTest, TheChooserOffersPriceFilesAndAllFilesOnce) {
+  Click("ImportPrices");  // the scripted chooser is cancelled
+  ASSERT_EQ(ui.fileRequests().size(), 1u);
+  const ScriptedUi::FileRequest asked = ui.fileRequests()[0];
+  QtUi chooser;
+  QStringList filters;
+  QString selected;
+  testing::WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    filters = dialog.nameFilters();
+    selected = dialog.selectedNameFilter();
+    dialog.reject();
+  });
+  EXPECT_EQ(chooser.ChooseFile(asked.job, asked.proposedName, asked.filterText, asked.pattern), std::nullopt);
+  EXPECT_EQ(filters.join(" | ").toStdString(), "Price files (*.csv *.txt) | All files (*)");
+  EXPECT_EQ(selected.toStdString(), "Price files (*.csv *.txt)");
+}
+
+// A price column of another name: the dialog opens with the list unchosen,
+// OK waits and says for what, and the choice imports.
+TEST_F(TrendPriceImportTest, APriceColumnOfAnotherNameIsChosenInTheDialog) {
+  Write("HistoricalData_AAPL.csv",
+        "Date,Close/Last,Volume,Open,High,Low\n"
+        "01/05/2024,$181.18,62303300,$181.99,$182.76,$180.17\n"
+        "01/04/2024,$181.91,71983570,$182.15,$183.0872,$180.88\n"
+        "12/29/2023,$192.53,42628800,$193.90,$194.40,$191.73\n");
+  ui.QueueFile(Path("HistoricalData_AAPL.csv"));
+  testing::WhenModalShows<PriceImportDialog>([&](PriceImportDialog& dialog) {
+    EXPECT_EQ(dialog.DateColumn().currentText(), "Date");
+    EXPECT_EQ(dialog.PriceColumn().currentIndex(), -1);
+    EXPECT_EQ(dialog.Summary().text().toStdString(), "Choose the price column.");
+    EXPECT_FALSE(dialog.Ok().isEnabled());
+    // The user picks the column from the list with the keyboard.
+    dialog.PriceColumn().setFocus();
+    QTest::keyClick(&dialog.PriceColumn(), Qt::Key_Down);
+    QTest::keyClick(&dialog.PriceColumn(), Qt::Key_Down);
+    EXPECT_EQ(dialog.PriceColumn().currentText().toStdString(), "Close/Last");
+    EXPECT_EQ(dialog.Summary().text().toStdString(), "2 weeks from 3 price rows: the database holds 2 records");
+    EXPECT_TRUE(dialog.Ok().isEnabled());
+    QTest::mouseClick(&dialog.Ok(), Qt::LeftButton);
+  });
+  Click("ImportPrices");
+  EXPECT_TRUE(ui.messages().empty());
+  ASSERT_EQ(state.RecordCount, 2);
+  // Latest first: Friday 5 January's close for its week, then Friday 29 December's.
+  EXPECT_EQ(*RecordDate(state, 1), *DateFromCivil(2024, 1, 5));
+  EXPECT_EQ(CellNumber(state.WorkTable(2, 1)), 181.18);
+  EXPECT_EQ(*RecordDate(state, 2), *DateFromCivil(2023, 12, 29));
+  EXPECT_EQ(CellNumber(state.WorkTable(2, 2)), 192.53);
+
+  // Leaving the trend menu before saving names the imported database by its title.
+  ui.QueueYesNo(true);
+  menu->Button("ExitMenu")->click();
+  EXPECT_EQ(ui.questions().back(), (Message{"The database \"HistoricalData_AAPL\" in memory will be erased. "
+                                            "Do you want to go back and save it to disk?",
+                                            "Changed File in Memory"}));
+  EXPECT_EQ(host.exits, 0);
+}
+
+TEST_F(TrendPriceImportTest, DateAndPriceColumnsOfOtherNamesAreBothChosen) {
+  Write("Kurse.csv",
+        "Datum;Er\xC3\xB6"
+        "ffnung;Schlusskurs;Volumen\n"
+        "05.01.2024;182,00;181,18;100\n"
+        "29.12.2023;193,00;192,53;100\n");
+  ui.QueueFile(Path("Kurse.csv"));
+  testing::WhenModalShows<PriceImportDialog>([&](PriceImportDialog& dialog) {
+    EXPECT_EQ(dialog.DateColumn().currentIndex(), -1);
+    EXPECT_EQ(dialog.PriceColumn().currentIndex(), -1);
+    EXPECT_EQ(dialog.Summary().text().toStdString(), "Choose the date and price columns.");
+    EXPECT_FALSE(dialog.Ok().isEnabled());
+    dialog.DateColumn().setCurrentIndex(0);
+    EXPECT_EQ(dialog.Summary().text().toStdString(), "Choose the price column.");
+    EXPECT_FALSE(dialog.Ok().isEnabled());
+    dialog.PriceColumn().setCurrentIndex(2);
+    EXPECT_EQ(dialog.Summary().text().toStdString(), "2 weeks from 2 price rows: the database holds 2 records");
+    ASSERT_TRUE(dialog.Ok().isEnabled());
+    QTest::mouseClick(&dialog.Ok(), Qt::LeftButton);
+  });
+  Click("ImportPrices");
+  ASSERT_EQ(state.RecordCount, 2);
+  EXPECT_EQ(*RecordDate(state, 1), *DateFromCivil(2024, 1, 5));
+  EXPECT_EQ(CellNumber(state.WorkTable(2, 1)), 181.18);
+  EXPECT_EQ(CellNumber(state.WorkTable(2, 2)), 192.53);
+}
+
 TEST_F(TrendPriceImportTest, AFileThatCannotBeReadSaysWhyAndChangesNothing) {
   OneRecord();
-  Write("nodate.csv", "Day,Close\n2024-01-05,1\n");
+  Write("empty.csv", "");
   Write("binary.csv", std::string("\xFF\xFE"
                                   "D\0a\0",
                                   6));
@@ -149,7 +237,7 @@ TEST_F(TrendPriceImportTest, AFileThatCannotBeReadSaysWhyAndChangesNothing) {
     std::string file;
     std::string reason;
   } cases[] = {
-      {"nodate.csv", kPriceFileNoDateColumn}, {"binary.csv", kPriceFileNotText}, {"missing.csv", kPriceFileCannotOpen}};
+      {"empty.csv", "The file is empty."}, {"binary.csv", kPriceFileNotText}, {"missing.csv", kPriceFileCannotOpen}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     ui.QueueFile(Path(c.file));

@@ -172,7 +172,8 @@ TEST_F(PriceFileDialects, UnreadableFilesAreRefusedWithTheReason) {
       {"Date,Open,Volume\n2024-01-05,1,2\n", {}, kPriceFileNoPriceColumn},
       {"Date,Close\n2024-01-05,null\nyesterday,5\n", {}, kPriceFileNoReadableRow},
       {"Date,Close\n", {}, kPriceFileNoReadableRow},
-      {"", {}, kPriceFileNoDateColumn},
+      {"", {}, kPriceFileEmpty},
+      {"\xEF\xBB\xBF\r\n  \n\t\n", {}, kPriceFileEmpty},  // a byte-order mark and blank lines hold nothing either
       {"Date,Close\n2024-01-05,1\n", PriceColumn("Settle"), "The file has no column named Settle."},
   };
   for (const auto& c : cases) {
@@ -194,6 +195,48 @@ TEST_F(PriceFileDialects, UnreadableFilesAreRefusedWithTheReason) {
     bytes[at] = '\0';
     EXPECT_EQ(ReadPriceText(bytes, {}).refusal, kPriceFileNotText);
   }
+}
+
+// A column of a name the reader does not know is left for the user to
+// choose; the other column is still found, and a choice makes the file readable.
+TEST_F(PriceFileDialects, AColumnOfAnotherNameIsLeftToChoose) {
+  const std::string nasdaq = "Date,Close/Last,Volume,Open\n01/05/2024,$181.18,62303300,$181.99\n";
+  const std::string german =
+      "Datum;Er\xC3\xB6"
+      "ffnung;Schlusskurs\n05.01.2024;181,99;181,18\n";
+  PriceImportChoices priceChosen;
+  priceChosen.priceColumnIndex = 1;
+  PriceImportChoices dateChosen;
+  dateChosen.dateColumnIndex = 0;
+  PriceImportChoices bothChosen = dateChosen;
+  bothChosen.priceColumnIndex = 2;
+  const struct {
+    const char* name;
+    const std::string& text;
+    PriceImportChoices choices;
+    std::string refusal;
+    int dateColumn;
+    int priceColumn;
+  } cases[] = {
+      {"price column unknown", nasdaq, {}, kPriceFileNoPriceColumn, 0, -1},
+      {"price column chosen", nasdaq, priceChosen, "", 0, 1},
+      {"both unknown", german, {}, kPriceFileNoDateColumn, -1, -1},
+      {"date chosen", german, dateChosen, kPriceFileNoPriceColumn, 0, -1},
+      {"both chosen", german, bothChosen, "", 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PriceFileReading reading = ReadPriceText(c.text, c.choices);
+    EXPECT_EQ(reading.refusal, c.refusal);
+    EXPECT_EQ(reading.columnToChoose, !c.refusal.empty());
+    EXPECT_EQ(reading.dateColumn, c.dateColumn);
+    EXPECT_EQ(reading.priceColumn, c.priceColumn);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(reading.weeks, (std::vector<PriceWeek>{{Ymd(2024, 1, 5), 181.18}}));
+    }
+  }
+  // A name given that the file lacks is the user's mistake, not a column to choose.
+  EXPECT_FALSE(ReadPriceText(nasdaq, PriceColumn("Settle")).columnToChoose);
 }
 
 TEST(PriceValues, AreCutTwoPlacesAfterTheDecimalMark) {

@@ -255,7 +255,7 @@ TEST_F(RecordOperationsTest, DeleteAllKeepsTheFactorAndEmptiesTheRest) {
   state.EarningsTable(0, 1) = 1997.0;
   state.DatabaseChanged = 1;
   EXPECT_EQ(DeleteAllQuestion(state),
-            (Message{"Gone.zph will be erased from memory. Do you want to go back and save it?.", "Delete All"}));
+            (Message{"Gone.zph will be erased from memory. Do you want to go back and save it?", "Delete All"}));
   EraseAllRecords(state);
   EXPECT_EQ(state.RecordCount, 0);
   EXPECT_EQ(state.EarningsCount, 0);
@@ -267,6 +267,33 @@ TEST_F(RecordOperationsTest, DeleteAllKeepsTheFactorAndEmptiesTheRest) {
   EXPECT_TRUE(IsEmpty(state.WorkTable(1, 1)));
   EXPECT_EQ(NextDate(state), Today());
   EXPECT_EQ(InfoLabelText(state), std::nullopt);
+}
+
+// A database not yet saved (typed in, imported, extracted) has no file name:
+// the questions name it by its title, or call it the database.
+TEST_F(RecordOperationsTest, TheQuestionsNameADatabaseWithoutAFileByItsTitle) {
+  const struct {
+    const char* fileName;
+    const char* title;
+    const char* leaving;
+    const char* deleting;
+  } cases[] = {
+      {"Mine.zph", "Shares", "Mine.zph file in memory will be erased. Do you want to go back and save it to disk?",
+       "Mine.zph will be erased from memory. Do you want to go back and save it?"},
+      {"", "ACME", "The database \"ACME\" in memory will be erased. Do you want to go back and save it to disk?",
+       "The database \"ACME\" will be erased from memory. Do you want to go back and save it?"},
+      {"", "", "The database in memory will be erased. Do you want to go back and save it to disk?",
+       "The database will be erased from memory. Do you want to go back and save it?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leaving);
+    SessionState state = WeeklyDatabase(3, Ymd(1998, 5, 29));
+    state.DatabaseChanged = 1;
+    state.CurrentFileName = c.fileName;
+    state.DatabaseTitle = c.title;
+    EXPECT_EQ(LeaveMenuQuestion(state), (Message{c.leaving, "Changed File in Memory"}));
+    EXPECT_EQ(DeleteAllQuestion(state), (Message{c.deleting, "Delete All"}));
+  }
 }
 
 TEST_F(RecordOperationsTest, RatiosNeedThreeRecords) {
@@ -287,7 +314,7 @@ TEST_F(RecordOperationsTest, LeavingTheMenuAsksOnlyAfterAnAddedRecord) {
   state.DatabaseChanged = 1;
   state.CurrentFileName = "Mine.zph";
   EXPECT_EQ(LeaveMenuQuestion(state),
-            (Message{"Mine.zph file in memory will be erased. Do you want to go back and save it to disk?.",
+            (Message{"Mine.zph file in memory will be erased. Do you want to go back and save it to disk?",
                      "Changed File in Memory"}));
   EraseTrendOnLeaving(state);
   EXPECT_EQ(state.RecordCount, 0);
