@@ -1,6 +1,6 @@
 #include "widgets/program_windows_qt.hpp"
 
-
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -131,17 +131,25 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event) {
       // The window finishes its own showing first (a message box finds its
       // size there), then it is placed before the display shows it.
       watched->event(event);
-      CentreOnProgram(*window);
+      CentreOnProgram(*window, KeyboardHome::Of(*window)->Control());
       GiveKeyboard(*window);
       return true;
     }
+    case QEvent::Polish:
+      // A table, a list, a tree is one Tab stop in every window: arrows move
+      // inside it, Tab goes on to the next control.
+      if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
+        view->setTabKeyNavigation(false);
+      }
+      break;
     case QEvent::Resize:
       // A window that finds its size again after it was placed (a message
       // box at a new zoom) stays centred; one a person resizes keeps its place.
       if (watched->isWidgetType() && !event->spontaneous()) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->isWindow() && window->isVisible() && IsSecondaryWindow(*window)) {
-          CentreOnProgram(*window);
+          const KeyboardHome* home = KeyboardHome::Of(*window);
+          CentreOnProgram(*window, home != nullptr ? home->Control() : nullptr);
         }
       }
       break;

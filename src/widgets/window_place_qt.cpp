@@ -37,10 +37,17 @@ QWidget* ProgramWindowInView() {
   return inView;
 }
 
-void CentreOnProgram(QWidget& window) {
+void CentreOnProgram(QWidget& window, const QWidget* opener) {
   QRect around;
   const QScreen* screen = window.screen();
-  if (const QWidget* program = ProgramWindowInView(); program != nullptr && program != &window) {
+  const QWidget* program = ProgramWindowInView();
+  if (program == nullptr || program == &window) {
+    // No full-size screen on view: the window it belongs to, or the one it was opened from.
+    program = window.parentWidget() != nullptr ? window.parentWidget()->window()
+              : opener != nullptr              ? opener->window()
+                                               : nullptr;
+  }
+  if (program != nullptr && program != &window && program->isVisible()) {
     around = program->frameGeometry();
     screen = program->screen();
   } else if (screen != nullptr) {
@@ -56,9 +63,7 @@ void CentreOnProgram(QWidget& window) {
     place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width() + 1)));
     place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height() + 1)));
   }
-  // The frame's offset, where a window manager draws one, is kept.
-  window.move(place.topLeft() + (window.geometry().topLeft() - window.frameGeometry().topLeft()) -
-              (window.geometry().topLeft() - window.pos()));
+  window.move(place.topLeft());  // a window's position is its frame's
 }
 
 }  // namespace zephora

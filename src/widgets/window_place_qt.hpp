@@ -15,8 +15,9 @@ bool IsSecondaryWindow(const QWidget& window);
 // backdrop), or null when none is shown.
 QWidget* ProgramWindowInView();
 
-// Puts a secondary window centred on the program's window on view (on its
-// screen when the program shows none), kept whole on the display.
-void CentreOnProgram(QWidget& window);
+// Puts a secondary window centred on the program's window on view (else on
+// the window it belongs to or was opened from, else on its screen), kept
+// whole on the display.
+void CentreOnProgram(QWidget& window, const QWidget* opener = nullptr);
 
 }  // namespace zephora

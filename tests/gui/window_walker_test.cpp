@@ -167,10 +167,15 @@ std::vector<std::string> CutTexts(QWidget& window) {
         const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
         for (int column = 0; column < model->columnCount(); ++column) {
           const QString text = model->headerData(column, Qt::Horizontal).toString();
-          const int needed = header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin;
-          if (!view->isColumnHidden(column) && needed > header.sectionSize(column) + 1) {
+          const QVariant alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+          const int flags = alignment.isValid() ? alignment.toInt() : int(header.defaultAlignment());
+          const int width = header.sectionSize(column) - 2 * headerMargin;
+          const QRect needed = header.fontMetrics().boundingRect(QRect(0, 0, std::max(1, width), 100000),
+                                                                 flags & Qt::TextWordWrap, text);
+          if (!view->isColumnHidden(column) && (needed.width() > width + 1 || needed.height() > header.height() + 1)) {
             report(header, text,
-                   "heading needs " + std::to_string(needed) + ", has " + std::to_string(header.sectionSize(column)));
+                   "heading needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) +
+                       ", has " + std::to_string(width) + "x" + std::to_string(header.height()));
           }
         }
       }
@@ -194,6 +199,14 @@ std::vector<QWidget*> TabStops(QWidget& window) {
     if (widget->isWindow() || !widget->isVisibleTo(&window) || !widget->isEnabled() ||
         (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr) {
       continue;
+    }
+    // Of a group of options, Tab reaches the one chosen (or one of them); arrows move between them.
+    if (auto* option = qobject_cast<QRadioButton*>(widget); option != nullptr && !option->isChecked()) {
+      const QList<QRadioButton*> group =
+          option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+      if (option->autoExclusive() && group.size() > 1) {
+        continue;
+      }
     }
     bool inside = false;
     for (QWidget* up = widget->parentWidget(); up != nullptr && up != &window; up = up->parentWidget()) {
@@ -223,7 +236,24 @@ class WindowWalker : public ::testing::TestWithParam<int> {
 
   // Holds one window to the rules; `problems` collects what it broke.
   void Inspect(const WalkedWindow& entry, QWidget& window, QWidget* opener, const std::string& how) {
-    const auto fail = [&](const std::string& what) { problems.push_back(entry.name + (" " + how) + ": " + what); };
+    const auto fail = [&](const std::string& what) {
+      problems.push_back(entry.name + (" " + how) + ": " + what);
+      std::fprintf(stderr, "  %s\n", problems.back().c_str());
+    };
+    // A window that opens while this one is walked (a message a field gives
+    // as Tab leaves it, say) is a fault of its own: it is told and closed.
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != &window && modal->isVisible() && IsSecondaryWindow(*modal)) {
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        fail("opened " + Describe(*modal) + (box != nullptr ? " saying \"" + box->text().toStdString() + "\"" : ""));
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+          dialog->reject();
+        }
+      }
+    });
+    watchdog.start(50);
     // The keyboard is in the window, as it opens.
     const bool popup = entry.kind == WindowKind::Popup;
     if (!QTest::qWaitFor(
@@ -393,12 +423,19 @@ class WindowWalker : public ::testing::TestWithParam<int> {
         poll->stop();
         poll->deleteLater();
         problems.push_back(std::string(entry.name) + " " + how + ": never opens");
+        // Whatever opened instead is closed, so that the walk goes on.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
+            problems.back() += " (" + Describe(*dialog) + " opened)";
+            dialog->reject();
+          }
+        }
         done = true;
       }
     });
     poll->start(10);
     QApplication::setActiveWindow(opener->window());
-    entry.open(*program_, *opener);
+    walk::OpenWindow(entry, *program_, *opener);
     (void)QTest::qWaitFor([&] { return done; }, 6000);
     // The keyboard is back on the control that opened it.
     if (entry.kind != WindowKind::Screen && opener != nullptr && openerWindow) {

@@ -164,13 +164,22 @@ struct WalkedWindow {
   const char* name;
   WindowKind kind;
   std::function<QWidget*(WalkProgram&)> prepare;
-  // Opens the window from `opener`; by default a press of it.
-  std::function<void(WalkProgram&, QWidget& opener)> open = [](WalkProgram&, QWidget& opener) { Press(opener); };
+  // Opens the window from `opener`; when empty, a press of it.
+  std::function<void(WalkProgram&, QWidget& opener)> open = {};
   // Tells the window walked from windows on the way to it (a question that
   // comes first, a file to choose), which `answer` deals with.
   std::function<bool(const QWidget&)> is = {};
   std::function<void(QWidget&)> answer = {};
 };
+
+// A person opens the window.
+inline void OpenWindow(const WalkedWindow& entry, WalkProgram& program, QWidget& opener) {
+  if (entry.open) {
+    entry.open(program, opener);
+  } else {
+    Press(opener);
+  }
+}
 
 // The way out of a full-size screen: its own Exit.
 inline void LeaveScreen(QWidget& screen) {
@@ -253,7 +262,7 @@ inline std::vector<WalkedWindow> ProgramWindowList() {
       {"Mortgage", K::Screen, menuButton("Canadian")},
       {"Find Annual Compound Growth", K::Screen, menuButton("CompCompare")},
       {"Trend menu", K::Screen, menuButton("Ratios")},
-      {"Personalize Settings", K::Dialog, menuButton("PtrFnt")},
+      {"Personalize Settings", K::Screen, menuButton("PtrFnt"), {}, Named("ChangeFnt")},
       {"How to Get Rich", K::Help, menuButton("HowGetRich")},
       {"How to Use the Program", K::Help, menuButton("HowtoUse")},
       {"About", K::Message, menuButton("About")},
