@@ -32,7 +32,7 @@ class YearSaveDialog : public ProgramDialog {
   void Exit();
 
  protected:
-  void reject() override {}  // closed only through "E&xit"
+  void reject() override { Exit(); }  // Escape leaves as "E&xit" does
 
  private:
   Int16 PeriodsPerYear() const;

@@ -68,9 +68,13 @@ QSize ScaledSize(const QSize& size, double factor) {
   return QSize(one(size.width()), one(size.height()));
 }
 
+// A window that lays out its own insides without a layout: a progress
+// window places its text, bar and button itself as it is resized.
+bool LaysOutItself(const QWidget& window) { return window.inherits("QProgressDialog"); }
+
 // A window or plain panel whose controls the program places itself.
 bool PlacesItsControls(const QWidget& widget) {
-  if (widget.layout() != nullptr) {
+  if (widget.layout() != nullptr || LaysOutItself(widget)) {
     return false;
   }
   if (widget.isWindow()) {
@@ -169,8 +173,10 @@ void LayOutAgain(QWidget& window, int from, int to) {
     window.setMinimumSize(0, 0);
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
-  window.layout()->invalidate();
-  window.layout()->activate();
+  if (QLayout* layout = window.layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
   const bool givenASize = window.testAttribute(Qt::WA_Resized) && !fixed;
   QSize size = givenASize ? ScaledSize(window.size(), double(to) / from) : window.sizeHint();
   size = size.expandedTo(window.minimumSizeHint());
@@ -246,7 +252,7 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
     grid->SetRowHeightTwips(0, grid->RowHeightTwips(0));
     grid->SetRowHeightTwips(1, grid->RowHeightTwips(1));
   }
-  if (typeAt != to && window.layout() != nullptr && !IsFullSize(window)) {
+  if (typeAt != to && (window.layout() != nullptr || LaysOutItself(window)) && !IsFullSize(window)) {
     LayOutAgain(window, typeAt, to);
   }
   window.setProperty(kPlacesAt, to);
@@ -297,9 +303,12 @@ void SetZoomPercent(int percent) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (IsProgramWindow(*window)) {
       ZoomWindow(*window);
-      if (window->isVisible() && IsSecondaryWindow(*window)) {
-        CentreOnProgram(*window);
-      }
+    }
+  }
+  // The windows over the program are placed once the program has its new size.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (IsProgramWindow(*window) && window->isVisible() && IsSecondaryWindow(*window)) {
+      CentreOnProgram(*window);
     }
   }
 }

@@ -42,6 +42,15 @@ check_search_path() {
 }
 check_search_path "$program" "$build_dir/libzephora_graphics.so"
 
+# The library keeps no state of its own: a setting it shares with the
+# program (the zoom's scale of a twip, say) lives in the program, or a chart
+# screen built after a zoom would be laid out at 100 % with zoomed type. A
+# function's own static kept in the library shows as a unique symbol.
+own_state=$(nm -DC --defined-only "$build_dir/libzephora_graphics.so" | grep -E ' u .*\(.*\)::' || true)
+if [ -n "$own_state" ]; then
+  fail "the graphics library keeps state of its own instead of the program's: $own_state"
+fi
+
 # A chart screen opens and is painted: the graphics library was loaded.
 open_chart() {
   local run=$1 picture=$work/$2.png

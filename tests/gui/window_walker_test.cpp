@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -77,7 +78,8 @@ std::vector<std::string> CutTexts(QWidget& window) {
       report(*widget, widget->objectName(), where.str());
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      const QString text = label->text();
+      // A label that names its box's access key shows the key underlined, not its mark.
+      const QString text = label->buddy() != nullptr ? walk::Plain(label->text()) : label->text();
       if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
         continue;
@@ -110,17 +112,16 @@ std::vector<std::string> CutTexts(QWidget& window) {
       QStyleOptionButton option;
       option.initFrom(button);
       option.text = button->text();
+      // The caption is drawn in the button's contents, beside a box or circle
+      // for a check box or an option.
       QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-      int before = 0;
       if (qobject_cast<QCheckBox*>(button) != nullptr) {
         contents = QStyle::SE_CheckBoxContents;
       } else if (qobject_cast<QRadioButton*>(button) != nullptr) {
         contents = QStyle::SE_RadioButtonContents;
-      } else {
-        before = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 3;
       }
       const QRect room = button->style()->subElementRect(contents, &option, button);
-      const int needed = metrics.horizontalAdvance(text) + before;
+      const int needed = metrics.horizontalAdvance(text);
       if (needed > room.width() + 1 || metrics.height() > button->height()) {
         report(*button, text,
                "needs " + std::to_string(needed) + " pixels across, has " + std::to_string(room.width()));
@@ -200,14 +201,6 @@ std::vector<QWidget*> TabStops(QWidget& window) {
         (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr) {
       continue;
     }
-    // Of a group of options, Tab reaches the one chosen (or one of them); arrows move between them.
-    if (auto* option = qobject_cast<QRadioButton*>(widget); option != nullptr && !option->isChecked()) {
-      const QList<QRadioButton*> group =
-          option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-      if (option->autoExclusive() && group.size() > 1) {
-        continue;
-      }
-    }
     bool inside = false;
     for (QWidget* up = widget->parentWidget(); up != nullptr && up != &window; up = up->parentWidget()) {
       if (up->inherits("QAbstractItemView") || up->inherits("QComboBox") || !up->isEnabled()) {
@@ -249,7 +242,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
         const auto* box = qobject_cast<QMessageBox*>(modal);
         fail("opened " + Describe(*modal) + (box != nullptr ? " saying \"" + box->text().toStdString() + "\"" : ""));
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-          dialog->reject();
+          dialog->done(QDialog::Rejected);
         }
       }
     });
@@ -290,7 +283,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
     if (const QScreen* screen = window.screen(); screen != nullptr && !screen->availableGeometry().contains(place)) {
       fail("stands off the display");
     }
-    if (entry.kind == WindowKind::Screen) {
+    if (window.property(kFullScreenProperty).toBool()) {
       if (window.geometry() != FullScreenGeometry()) {
         fail("is not in a full-size screen's place");
       }
@@ -321,7 +314,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
       if (!QTest::qWaitFor([&] { return !window.isVisible(); }, 1000)) {
         fail("Escape does not close it");
         if (auto* dialog = qobject_cast<QDialog*>(&window)) {
-          dialog->reject();
+          dialog->done(QDialog::Rejected);
         } else {
           window.hide();
         }
@@ -340,6 +333,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
     }
     const std::vector<QWidget*> stops = TabStops(window);
     std::set<QWidget*> visited;
+    std::vector<QWidget*> path;
     QWidget* previous = start;
     bool back = false;
     for (std::size_t i = 0; i < 2 * stops.size() + 4 && !back; ++i) {
@@ -357,6 +351,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
         return;
       }
       visited.insert(now);
+      path.push_back(now);
       back = now == start;
       previous = now;
     }
@@ -364,8 +359,21 @@ class WindowWalker : public ::testing::TestWithParam<int> {
       fail("Tab does not come back to " + Describe(*start));
     }
     for (QWidget* stop : stops) {
+      // A group of options is one stop: Tab reaches one of them, arrows the others.
+      if (auto* option = qobject_cast<QRadioButton*>(stop)) {
+        const QList<QRadioButton*> group =
+            option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(group.begin(), group.end(),
+                        [&visited](QRadioButton* one) { return visited.count(one) != 0; })) {
+          continue;
+        }
+      }
       if (visited.count(stop) == 0 && stop->isVisible() && stop->isEnabled()) {
-        fail("Tab never reaches " + Describe(*stop));
+        std::string order;
+        for (QWidget* one : path) {
+          order += " " + one->objectName().toStdString();
+        }
+        fail("Tab never reaches " + Describe(*stop) + " (it goes" + order + ")");
       }
     }
   }
@@ -381,6 +389,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
     QWidget* opener = entry.prepare(*program_);
     if (opener == nullptr) {
       problems.push_back(std::string(entry.name) + " " + how + ": nothing opens it");
+      std::fprintf(stderr, "  %s\n", problems.back().c_str());
       program_.reset();
       return;
     }
@@ -413,7 +422,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
           done = true;
           return;
         }
-        if (before.count(top) == 0 && IsSecondaryWindow(*top) && entry.answer && top->isActiveWindow()) {
+        if (before.count(top) == 0 && IsSecondaryWindow(*top) && entry.answer) {
           before.insert(top);
           entry.answer(*top);
           return;
@@ -426,8 +435,11 @@ class WindowWalker : public ::testing::TestWithParam<int> {
         // Whatever opened instead is closed, so that the walk goes on.
         for (QWidget* top : QApplication::topLevelWidgets()) {
           if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
-            problems.back() += " (" + Describe(*dialog) + " opened)";
-            dialog->reject();
+            const auto* box = qobject_cast<QMessageBox*>(dialog);
+            problems.back() += " (" + Describe(*dialog) +
+                               (box != nullptr ? " saying \"" + box->text().toStdString() + "\"" : std::string()) +
+                               " opened)";
+            dialog->done(QDialog::Rejected);
           }
         }
         done = true;
@@ -437,14 +449,27 @@ class WindowWalker : public ::testing::TestWithParam<int> {
     QApplication::setActiveWindow(opener->window());
     walk::OpenWindow(entry, *program_, *opener);
     (void)QTest::qWaitFor([&] { return done; }, 6000);
-    // The keyboard is back on the control that opened it.
-    if (entry.kind != WindowKind::Screen && opener != nullptr && openerWindow) {
+    // The keyboard is back on the control that opened it; where the program
+    // went on to another screen, on that screen.
+    if (entry.kind != WindowKind::Screen && openerWindow) {
+      if (entry.keyboardWasOn != nullptr) {
+        opener = openerWindow->findChild<QWidget*>(entry.keyboardWasOn);
+      }
+      const bool gone = opener == nullptr || !opener->isVisible();
       const bool back = QTest::qWaitFor(
-          [&] { return QApplication::focusWidget() == opener && opener->window()->isActiveWindow(); }, 1000);
+          [&] {
+            QWidget* focused = QApplication::focusWidget();
+            return gone ? focused != nullptr && focused->window()->isActiveWindow() &&
+                              focused->window()->property(kFullScreenProperty).toBool()
+                        : focused == opener && opener->window()->isActiveWindow();
+          },
+          1000);
       if (!back) {
         problems.push_back(
-            std::string(entry.name) + " " + how + ": the keyboard is not back on " + Describe(*opener) + " but on " +
+            std::string(entry.name) + " " + how + ": the keyboard is not back on " +
+            (gone ? std::string("the screen in front") : Describe(*opener)) + " but on " +
             (QApplication::focusWidget() != nullptr ? Describe(*QApplication::focusWidget()) : std::string("nothing")));
+        std::fprintf(stderr, "  %s\n", problems.back().c_str());
       }
     }
     program_.reset();

@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "base/dates.hpp"
 #include "base/session_state.hpp"
 #include "desktop/ui_qt.hpp"
+#include "trend/trend_model.hpp"
 #include "widgets/forms_qt.hpp"
 #include "widgets/zoom_qt.hpp"
 
@@ -51,6 +53,7 @@ class WalkProgram {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path().toStdString());
     SetShortDateForm(ShortDateForm{DateOrder::MonthDayYear, '/'});
+    state.TodayText = ShortDateText(Today());
     state.CurrencySymbol = "$";
     state.ProgramFolder = std::filesystem::current_path().string();
     navigator = std::make_unique<Navigator>(state, ui, [] {});
@@ -62,7 +65,7 @@ class WalkProgram {
     // Whatever is still open goes with the program.
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
-        dialog->reject();
+        dialog->done(QDialog::Rejected);
       }
     }
     navigator.reset();
@@ -147,14 +150,26 @@ inline QWidget& CalculatedScreen(WalkProgram& program, const char* button) {
 
 inline const char* const kPrices =
     "Date,Close/Last\n2024-01-05,101.25\n2024-01-12,102.50\n2024-01-19,99.75\n2024-01-26,103.00\n";
-inline const char* const kTrendFile =
-    "2,2,\"Walk\",10\r\n1997,2.35\r\n1996,2.1\r\n1,#1998-05-15#,125.5\r\n2,#1998-05-08#,123\r\n";
+// A trend file of two and a half years of weekly prices, enough for every average.
+inline std::string TrendFileText() {
+  constexpr int kWeeks = 130;
+  std::string text = std::to_string(kWeeks) + ",2,\"Walk\",10\r\n1997,2.35\r\n1996,2.1\r\n";
+  const Date last = ParseDate("1998-12-25").value();
+  for (int week = 0; week < kWeeks; ++week) {
+    const CivilDate day = CivilFromDate(AddDays(last, -7 * week));
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
+    text +=
+        std::to_string(week + 1) + ",#" + std::string(date) + "#," + std::to_string(100 + (week * 37) % 23) + ".5\r\n";
+  }
+  return text;
+}
 
 // The trend menu with a database of two records loaded.
 inline QWidget& TrendMenuWithRecords(WalkProgram& program) {
-  program.WriteFile("Walk.zph", kTrendFile);
-  QWidget& menu = MenuScreen(program, "Ratios");
-  program.state.CurrentFileName = "Walk.zph";
+  program.WriteFile("Walk.zph", TrendFileText());
+  QWidget& menu = MenuScreen(program, "Ratios");  // which starts an empty database
+  (void)LoadTrendDatabase(program.state, program.Folder() + "/Walk.zph");
   return menu;
 }
 
@@ -170,6 +185,9 @@ struct WalkedWindow {
   // comes first, a file to choose), which `answer` deals with.
   std::function<bool(const QWidget&)> is = {};
   std::function<void(QWidget&)> answer = {};
+  // The control that has the keyboard as the window opens, where the opening
+  // moves it on from the opener (a Tab that leaves a field): it has it back.
+  const char* keyboardWasOn = nullptr;
 };
 
 // A person opens the window.
@@ -278,25 +296,37 @@ inline std::vector<WalkedWindow> ProgramWindowList() {
        Named("PrinterHeaderInput"),
        ChooseFile("")},
       {"Additional payments", K::Dialog, onScreen("Canadian", "Additional payment")},
-      {"Payment dates", K::Dialog, onScreen("Canadian", "Show payment dates")},
+      {"Payment dates", K::Dialog, onScreen("Canadian", "View payment date")},
       {"Days in year", K::Dialog, onScreen("Canadian", "Days in year")},
       {"Investments made during each year", K::Dialog, onScreen("Savings", "Year")},
-      {"A limit's message", K::Message,
-       [](WalkProgram& program) -> QWidget* {
-         QWidget& screen = MenuScreen(program, "Savings");
-         auto* term = screen.findChild<QWidget*>("InTerm");
-         return term;
-       },
+      {"A limit's message",
+       K::Message,
+       [](WalkProgram& program) -> QWidget* { return MenuScreen(program, "Savings").findChild<QWidget*>("InTerm"); },
        [](WalkProgram&, QWidget& term) {
          term.setFocus();
-         QTest::keyClicks(&term, "99");
-         QTest::keyClick(&term, Qt::Key_Tab);
-       }},
+         QTest::keyClicks(QApplication::focusWidget(), "99");
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+       },
+       {},
+       {},
+       "SCalc"},
       // Testing a retirement against history.
       {"History test", K::Screen, onScreen("Retirement", "Test against History")},
       {"History help", K::Help, onHistory(nullptr),
        [](WalkProgram&, QWidget& field) { QTest::keyClick(&field, Qt::Key_F1); }},
       {"Returns file", K::Dialog, onHistory("Returns File"), {}, fileDialog},
+      {"Monte Carlo progress",
+       K::Dialog,
+       [](WalkProgram& program) -> QWidget* {
+         QWidget& history = PressForScreen(program, MenuScreen(program, "Retirement"), "Test against History");
+         QWidget* paths = history.findChild<QWidget*>("InPaths");
+         paths->setFocus(Qt::TabFocusReason);
+         QTest::keyClicks(QApplication::focusWidget(), "100000");
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         return ButtonOf(history, "Calculate");
+       },
+       {},
+       Named("HProgress")},
       // The value-trend database.
       {"Entry form", K::Screen, onTrendMenu("Add and Edit Database")},
       {"Averages and ratios", K::Screen, onTrendMenu("View Averages and Ratios")},
