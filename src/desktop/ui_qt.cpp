@@ -249,7 +249,8 @@ void QtUi::ShowHelp(const std::string& page) {
   // leaves room for up to its own size, and Escape closes it.
   helpWindow_->setWindowModality(Qt::NonModal);
   if (!helpWindow_->isVisible()) {
-    if (const QScreen* screen = helpWindow_->screen()) {
+    const QWidget* owner = OwnerWindow();
+    if (const QScreen* screen = owner != nullptr ? owner->screen() : helpWindow_->screen()) {
       helpWindow_->resize(kHelpWindowSize.boundedTo(screen->availableGeometry().size()));
     }
   }

@@ -33,6 +33,7 @@
 #include "gui_fixtures.hpp"
 #include "invest/savings_calc_screen.hpp"
 #include "paste_routes.hpp"
+#include "widgets/forms_qt.hpp"
 
 namespace zephora {
 namespace {
@@ -245,6 +246,7 @@ class OwnerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     owner = std::make_unique<QWidget>();
+    owner->setProperty(kFullScreenProperty, true);  // it stands for the program's screen
     owner->resize(632, 424);
     QRect place(QPoint(0, 0), owner->size());
     // Away from the display's centre, where a box without an owner opens.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/main_menu_screen.hpp"
@@ -299,6 +300,11 @@ class WindowWalker : public ::testing::TestWithParam<int> {
            << ", not centred on the program at " << program->x() << "," << program->y();
         fail(at.str());
       }
+    }
+    // A picture of it, to look at; never part of the rules.
+    if (const char* pictures = std::getenv("ZEPHORA_WALK_PICTURES"); pictures != nullptr) {
+      window.grab().save(QString::fromLocal8Bit(pictures) + "/" + QString::fromLatin1(entry.name) + " " +
+                         QString::fromStdString(how).replace('%', "pct") + ".png");
     }
     if (entry.kind != WindowKind::Help && !popup) {
       WalkTab(window, fail);
