@@ -39,6 +39,7 @@ EntryField::EntryField(QWidget* control, FieldSpec spec, SessionState& state, Ui
   combo_ = qobject_cast<QComboBox*>(control);
   control_->setObjectName(spec_.name);
   Editor()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Editor()->setProperty(kFittedTypeProperty, true);
   connect(Editor(), &QLineEdit::textChanged, this, [this] { FitText(); });
   if (combo_ != nullptr) {
     combo_->installEventFilter(this);

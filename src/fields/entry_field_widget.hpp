@@ -35,6 +35,10 @@ class QWidget;
 
 namespace zephora {
 
+// Marks a box whose type is its window's, made smaller only where its figure
+// would not fit: a zoom leaves it to follow its window and fit again.
+inline constexpr const char* kFittedTypeProperty = "zephoraFittedType";
+
 class EntryField : public TypingBox {
  public:
   using ResetProcedure = std::function<void()>;

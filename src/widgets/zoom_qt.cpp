@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "fields/entry_field_widget.hpp"
 #include "storage/display_preferences.hpp"
 #include "widgets/forms_qt.hpp"
 #include "widgets/grid_widget.hpp"
@@ -132,6 +133,9 @@ void Retype(QWidget& widget, int from, int to) {
   if (!widget.testAttribute(Qt::WA_SetFont) && !widget.isWindow() && widget.styleSheet().isEmpty()) {
     return;  // it takes its type from the window
   }
+  if (widget.property(kFittedTypeProperty).toBool()) {
+    return;  // it follows its window's type and fits its figure again
+  }
   QFont font = widget.font();
   const bool points = font.pointSizeF() > 0;
   if (!widget.property(kBaseType).isValid()) {
@@ -235,6 +239,15 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
       }
     }
     Retype(window, typeAt, to);
+    // A control that takes its type from the window takes the new one, also
+    // where the window's change did not reach it (a grid's heading after it
+    // was hidden); a box that fits its figure takes it and fits again.
+    for (QWidget* widget : controls) {
+      if (!widget->isWindow() && (widget->property(kFittedTypeProperty).toBool() ||
+                                  (!widget->testAttribute(Qt::WA_SetFont) && widget->styleSheet().isEmpty()))) {
+        widget->setFont(QFont());
+      }
+    }
   }
   // The grid's columns and rows, in twips, at the new scale; a plain
   // table's rows as high as its type.

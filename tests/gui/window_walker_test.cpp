@@ -20,8 +20,10 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "app/main_menu_screen.hpp"
@@ -278,6 +280,28 @@ class WindowWalker : public ::testing::TestWithParam<int> {
     for (const std::string& text : CutTexts(window)) {
       fail(text);
     }
+    // Zoomed while open, it looks as it does opened at that zoom: every
+    // control's type the same size.
+    std::map<std::string, double>& opened = typeOpened_[entry.name];
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+      // A control by its name; a list box's editor by its list box's.
+      QString name = widget->objectName();
+      if (name.isEmpty() && widget->parentWidget() != nullptr && !widget->parentWidget()->objectName().isEmpty()) {
+        name = widget->parentWidget()->objectName() + "/" + widget->metaObject()->className();
+      }
+      if (name.isEmpty() || widget->isWindow() || !widget->isVisibleTo(&window)) {
+        continue;
+      }
+      const QFont font = widget->font();
+      const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+      if (how.find("zoomed while open") == std::string::npos) {
+        opened[name.toStdString()] = size;
+      } else if (const auto it = opened.find(name.toStdString());
+                 it != opened.end() && std::abs(it->second - size) > 0.25) {
+        fail(Describe(*widget) + "'s type is " + std::to_string(size) + " points, opened at this zoom " +
+             std::to_string(it->second));
+      }
+    }
     // Its place: a full-size screen in its own, any other window centred on
     // the program, and all of it on the display.
     const QRect place = window.frameGeometry();
@@ -483,6 +507,8 @@ class WindowWalker : public ::testing::TestWithParam<int> {
 
   std::unique_ptr<WalkProgram> program_;
   std::vector<std::string> problems;
+  // Each window's controls' type, opened at the zoom walked.
+  std::map<std::string, std::map<std::string, double>> typeOpened_;
 };
 
 TEST_P(WindowWalker, EveryWindowKeepsTheRulesOpenedZoomedAndZoomedWhileOpen) {
