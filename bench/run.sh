@@ -23,9 +23,15 @@ for core in "${cores[@]}"; do
   pin=()
   [ "$core" = any ] || pin=(taskset -c "$core")
   for bench in "$build"/bench/*_bench; do
+    # The windows' benchmark is a program of its own, not a Google benchmark.
+    [ "$(basename "$bench")" = windows_bench ] && continue
     QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
       --benchmark_format=json --benchmark_out="$results/$(basename "$bench").core-$core.json" >/dev/null 2>&1
   done
+  # Every window and every calculator's Calculate, to its first painted frame.
+  if [ -x "$build/bench/windows_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/windows_bench" >"$results/windows.core-$core.txt" 2>/dev/null || true
+  fi
 done
 
 # The command line: a 30-year monthly schedule against a run that does nothing.
@@ -94,6 +100,34 @@ for name in sorted(figures):
 if "BM_MonteCarlo10000Paths30Years" in figures and "BM_MonteCarloDrawsOnly10000Paths30Years" in figures:
     floor = figures["BM_MonteCarloDrawsOnly10000Paths30Years"]
     print(f"Monte Carlo, 10,000 paths of 30 years: {figures['BM_MonteCarlo10000Paths30Years'] / floor:.2f}x the draws alone")
+
+# Each window, from the key that asks for it to its first painted frame, and
+# each calculator's largest table from Calculate to the painted grid.
+windows = {}
+windows_slowest = {}
+for path in sorted(glob.glob(os.path.join(results, "windows.core-*.txt"))):
+    with open(path) as f:
+        for line in f:
+            name, _, value = line.rstrip("\n").partition("\t")
+            if name in ("over 16 ms", "median of all"):
+                continue
+            try:
+                value = float(value)
+            except ValueError:
+                continue
+            windows[name] = min(value, windows.get(name, value))
+            windows_slowest[name] = max(value, windows_slowest.get(name, value))
+if windows:
+    print()
+    print("Windows and Calculate: CPU ms from the request to the first painted frame; target: 16 ms each (one frame), median 8 ms")
+    print(f"{'window':68} {'CPU ms':>9} {'slowest':>9}  target")
+    for name, value in windows.items():
+        print(f"{name:68} {value:9.2f} {windows_slowest[name]:9.2f}  <= 16 ms{'' if value <= 16 else '  over'}")
+    values = sorted(windows.values())
+    middle = len(values) // 2
+    median = values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+    over = sum(1 for value in values if value > 16)
+    print(f"{over} of {len(values)} over 16 ms (target: none); median of all {median:.2f} ms (target: 8 ms)")
 PY
 
 if command -v xvfb-run >/dev/null; then

@@ -438,14 +438,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
         if (!top->isVisible() || top->inherits("QTipLabel")) {
           continue;
         }
-        const bool isEntry = entry.is ? entry.is(*top)
-                             : entry.kind == WindowKind::Screen
-                                 ? (top->property(kFullScreenProperty).toBool() && before.count(top) == 0 &&
-                                    top->focusWidget() != nullptr) ||
-                                       (dynamic_cast<MainMenuScreen*>(top) != nullptr && top == opener)
-                             : entry.kind == WindowKind::Popup ? qobject_cast<QMenu*>(top) != nullptr
-                                                               : before.count(top) == 0 && IsSecondaryWindow(*top);
-        if (isEntry) {
+        if (walk::IsOpenedWindow(entry, *top, before, opener)) {
           poll->stop();
           poll->deleteLater();
           Inspect(entry, *top, opener, how);

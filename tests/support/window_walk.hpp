@@ -360,3 +360,31 @@ inline std::vector<WalkedWindow> ProgramWindowList() {
 }
 
 }  // namespace zephora::walk
+
+// Telling the window an entry opened from the windows around it, which the
+// window walker and bench/windows share.
+#include "app/main_menu_screen.hpp"
+#include "widgets/window_place_qt.hpp"
+
+namespace zephora::walk {
+
+// Whether `top`, visible now, is the window `entry` opened from `opener`;
+// `before` holds the windows that were open already (and those answered on
+// the way). The main menu is its own opener.
+inline bool IsOpenedWindow(const WalkedWindow& entry, QWidget& top, const std::set<QWidget*>& before,
+                           const QWidget* opener) {
+  if (entry.is) {
+    return entry.is(top);
+  }
+  switch (entry.kind) {
+    case WindowKind::Screen:
+      return (top.property(kFullScreenProperty).toBool() && before.count(&top) == 0 && top.focusWidget() != nullptr) ||
+             (dynamic_cast<MainMenuScreen*>(&top) != nullptr && &top == opener);
+    case WindowKind::Popup:
+      return qobject_cast<QMenu*>(&top) != nullptr;
+    default:
+      return before.count(&top) == 0 && IsSecondaryWindow(top);
+  }
+}
+
+}  // namespace zephora::walk
