@@ -163,52 +163,9 @@ std::optional<double> TimeWindow(const WalkedWindow& entry, FirstFrames& frames)
     const std::optional<double> painted = frames.Of(opener);
     return painted ? std::optional<double>(*painted - programStart) : std::nullopt;
   }
-  std::set<QWidget*> before;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->isVisible()) {
-      before.insert(top);
-    }
-  }
   std::optional<double> took;
   bool done = false;
   double request = 0;
-  // A poll finds the window (a dialog's own event loop runs it too),
-  // answering the windows on the way to it.
-  auto* poll = new QTimer;
-  int tries = 0;
-  QObject::connect(poll, &QTimer::timeout, [&, poll] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (!top->isVisible() || top->inherits("QTipLabel")) {
-        continue;
-      }
-      if (walk::IsOpenedWindow(entry, *top, before, opener)) {
-        poll->stop();
-        poll->deleteLater();
-        if (QTest::qWaitFor([&] { return frames.Of(top).has_value(); }, 2000)) {
-          took = *frames.Of(top) - request;
-        }
-        CloseWindow(entry, program, *top);
-        done = true;
-        return;
-      }
-      if (before.count(top) == 0 && IsSecondaryWindow(*top) && entry.answer && top->isActiveWindow()) {
-        before.insert(top);
-        entry.answer(*top);
-        return;
-      }
-    }
-    if (++tries > 400) {
-      poll->stop();
-      poll->deleteLater();
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
-          dialog->reject();
-        }
-      }
-      done = true;
-    }
-  });
-  poll->start(10);
   // A window left open (one that did not open as listed, or a message after
   // it) would hold the run in its own event loop: it is closed.
   QTimer rescue;
@@ -232,11 +189,18 @@ std::optional<double> TimeWindow(const WalkedWindow& entry, FirstFrames& frames)
     }
   });
   rescue.start(100);
-  QApplication::setActiveWindow(opener->window());
   frames.Start();
   request = CpuMs();
-  walk::OpenWindow(entry, program, *opener);
-  (void)QTest::qWaitFor([&] { return done; }, 6000);
+  walk::OpenAndFind(
+      entry, program, *opener,
+      [&](QWidget& window) {
+        if (QTest::qWaitFor([&] { return frames.Of(&window).has_value(); }, 2000)) {
+          took = *frames.Of(&window) - request;
+        }
+        CloseWindow(entry, program, window);
+        done = true;
+      },
+      [&](const std::string&) { done = true; });
   return took;
 }
 

@@ -424,54 +424,12 @@ class WindowWalker : public ::testing::TestWithParam<int> {
       return;
     }
     const QPointer<QWidget> openerWindow = opener->window();
-    std::set<QWidget*> before;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->isVisible()) {
-        before.insert(top);
-      }
-    }
-    bool done = false;
-    auto* poll = new QTimer;
-    int tries = 0;
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || top->inherits("QTipLabel")) {
-          continue;
-        }
-        if (walk::IsOpenedWindow(entry, *top, before, opener)) {
-          poll->stop();
-          poll->deleteLater();
-          Inspect(entry, *top, opener, how);
-          done = true;
-          return;
-        }
-        if (before.count(top) == 0 && IsSecondaryWindow(*top) && entry.answer) {
-          before.insert(top);
-          entry.answer(*top);
-          return;
-        }
-      }
-      if (++tries > 400) {
-        poll->stop();
-        poll->deleteLater();
-        problems.push_back(std::string(entry.name) + " " + how + ": never opens");
-        // Whatever opened instead is closed, so that the walk goes on.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
-            const auto* box = qobject_cast<QMessageBox*>(dialog);
-            problems.back() += " (" + Describe(*dialog) +
-                               (box != nullptr ? " saying \"" + box->text().toStdString() + "\"" : std::string()) +
-                               " opened)";
-            dialog->done(QDialog::Rejected);
-          }
-        }
-        done = true;
-      }
-    });
-    poll->start(10);
-    QApplication::setActiveWindow(opener->window());
-    walk::OpenWindow(entry, *program_, *opener);
-    (void)QTest::qWaitFor([&] { return done; }, 6000);
+    walk::OpenAndFind(
+        entry, *program_, *opener, [&](QWidget& window) { Inspect(entry, window, opener, how); },
+        [&](const std::string& instead) {
+          problems.push_back(std::string(entry.name) + " " + how + ": never opens" + instead);
+          std::fprintf(stderr, "  %s\n", problems.back().c_str());
+        });
     // The keyboard is back on the control that opened it; where the program
     // went on to another screen, on that screen.
     if (entry.kind != WindowKind::Screen && openerWindow) {

@@ -387,4 +387,61 @@ inline bool IsOpenedWindow(const WalkedWindow& entry, QWidget& top, const std::s
   }
 }
 
+// Opens `entry`'s window from `opener` as a person would and hands it to
+// `found` as soon as it shows (inside its own event loop where it is modal,
+// so `found` must close it); windows on the way get the entry's answer.
+// After about four seconds without it, whatever opened instead is closed
+// and named to `missing`. Returns once the window was dealt with.
+inline void OpenAndFind(const WalkedWindow& entry, WalkProgram& program, QWidget& opener,
+                        const std::function<void(QWidget&)>& found,
+                        const std::function<void(const std::string& instead)>& missing) {
+  std::set<QWidget*> before;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible()) {
+      before.insert(top);
+    }
+  }
+  bool done = false;
+  auto* poll = new QTimer;
+  int tries = 0;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible() || top->inherits("QTipLabel")) {
+        continue;
+      }
+      if (IsOpenedWindow(entry, *top, before, &opener)) {
+        poll->stop();
+        poll->deleteLater();
+        found(*top);
+        done = true;
+        return;
+      }
+      if (before.count(top) == 0 && IsSecondaryWindow(*top) && entry.answer) {
+        before.insert(top);
+        entry.answer(*top);
+        return;
+      }
+    }
+    if (++tries > 400) {
+      poll->stop();
+      poll->deleteLater();
+      std::string instead;
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
+          const auto* box = qobject_cast<QMessageBox*>(dialog);
+          instead += std::string(" (") + dialog->metaObject()->className() +
+                     (box != nullptr ? " saying \"" + box->text().toStdString() + "\"" : std::string()) + " opened)";
+          dialog->done(QDialog::Rejected);
+        }
+      }
+      missing(instead);
+      done = true;
+    }
+  });
+  poll->start(10);
+  QApplication::setActiveWindow(opener.window());
+  OpenWindow(entry, program, opener);
+  (void)QTest::qWaitFor([&] { return done; }, 6000);
+}
+
 }  // namespace zephora::walk
