@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QUrl>
 
 #include "desktop/graphics_qt.hpp"
@@ -43,6 +46,7 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 }
 
 const QSize kHelpWindowSize(760, 560);
+const QSize kFileDialogSize(760, 500);
 
 QString HelpPageUrl(const std::string& page) { return "qrc:/help/" + QString::fromStdString(page) + ".html"; }
 
@@ -168,6 +172,15 @@ std::optional<std::string> QtUi::ChooseFile(FileJob job, const std::string& prop
   QWidget* owner = OwnerWindow();
   QFileDialog dialog(owner);
   dialog.setDirectory(QDir::currentPath());
+  // Room for a file's name, size, type and date side by side; the zoom
+  // scales it with the type.
+  dialog.resize(kFileDialogSize);
+  if (auto* panes = dialog.findChild<QSplitter*>()) {
+    panes->setSizes({kFileDialogSize.width() / 5, kFileDialogSize.width() * 4 / 5});
+  }
+  if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
+    files->header()->resizeSection(0, kFileDialogSize.width() * 3 / 10);
+  }
   const QString filter = QString::fromStdString(FileDialogFilter(filterText, pattern));
   if (job == FileJob::Open) {
     // A file kept under another name can be opened too.

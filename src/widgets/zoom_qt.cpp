@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QSplitter>
 #include <QTableView>
 #include <QVariant>
 #include <QWidget>
@@ -167,6 +168,31 @@ void RescaleRows(QTableView& table, int from, int to) {
   }
 }
 
+// A plain list's or table's columns, and the panes a splitter divides, keep
+// their proportion to the type (a file dialog's columns and its side bar).
+void RescaleColumnsAndPanes(QWidget& window, int from, int to) {
+  const double factor = double(to) / from;
+  for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+    if (header->orientation() != Qt::Horizontal || dynamic_cast<ResultGridWidget*>(header->parentWidget()) != nullptr) {
+      continue;
+    }
+    header->setDefaultSectionSize(Scaled(header->defaultSectionSize(), factor));
+    for (int section = 0; section < header->count(); ++section) {
+      const QHeaderView::ResizeMode mode = header->sectionResizeMode(section);
+      if ((mode == QHeaderView::Interactive || mode == QHeaderView::Fixed) && section < header->count() - 1) {
+        header->resizeSection(section, Scaled(header->sectionSize(section), factor));
+      }
+    }
+  }
+  for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
+    QList<int> sizes = splitter->sizes();
+    for (int& size : sizes) {
+      size = Scaled(size, factor);
+    }
+    splitter->setSizes(sizes);
+  }
+}
+
 // A window laid out by its layout (a dialog, a message box, a file dialog,
 // the help) is laid out again at its new type: one that found its own size
 // takes its layout's size, one that was given a size keeps it in proportion;
@@ -266,6 +292,7 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
     grid->SetRowHeightTwips(1, grid->RowHeightTwips(1));
   }
   if (typeAt != to && (window.layout() != nullptr || LaysOutItself(window)) && !IsFullSize(window)) {
+    RescaleColumnsAndPanes(window, typeAt, to);
     LayOutAgain(window, typeAt, to);
   }
   window.setProperty(kPlacesAt, to);

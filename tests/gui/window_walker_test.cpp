@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,21 @@ std::vector<std::string> CutTexts(QWidget& window) {
       if (needed > room.width() + 1 || metrics.height() > button->height()) {
         report(*button, text,
                "needs " + std::to_string(needed) + " pixels across, has " + std::to_string(room.width()));
+      }
+    } else if (auto* tree = qobject_cast<QTreeView*>(widget); tree != nullptr && !tree->isHeaderHidden()) {
+      // A list's headings (a file dialog's Name, Size, Type, Date Modified).
+      const QHeaderView& header = *tree->header();
+      const int headerMargin = tree->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+      const int arrow = tree->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+      for (int column = 0; tree->model() != nullptr && column < header.count(); ++column) {
+        const QString text = tree->model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin +
+                           (header.sortIndicatorSection() == column ? arrow : 0);
+        const bool stretched = header.stretchLastSection() && column == header.count() - 1;
+        if (!header.isSectionHidden(column) && !stretched && needed > header.sectionSize(column) + 1) {
+          report(header, text,
+                 "heading needs " + std::to_string(needed) + ", has " + std::to_string(header.sectionSize(column)));
+        }
       }
     } else if (auto* view = qobject_cast<QTableView*>(widget)) {
       // Every cell on view, the headings among them.
