@@ -77,8 +77,18 @@ void WhenModalShows(std::function<void(T&)> act) {
 template <typename T>
 void WhenModalHasKeyboard(std::function<void(T&)> act) {
   WhenModalShows<T>([act](T& dialog) {
+    // The keyboard is in the dialog, not only the dialog active: keys sent
+    // to the control that opened it would open it again and never return.
+    const auto inDialog = [&dialog] {
+      const QWidget* focused = QApplication::focusWidget();
+      return QApplication::activeWindow() == &dialog && focused != nullptr && focused->window() == &dialog;
+    };
     dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    if (!QTest::qWaitFor(inDialog, 2000)) {
+      ADD_FAILURE() << "the dialog never had the keyboard";
+      dialog.done(QDialog::Rejected);
+      return;
+    }
     act(dialog);
   });
 }
