@@ -45,8 +45,9 @@ check_search_path "$program" "$build_dir/libzephora_graphics.so"
 # The library keeps no state of its own: a setting it shares with the
 # program (the zoom's scale of a twip, say) lives in the program, or a chart
 # screen built after a zoom would be laid out at 100 % with zoomed type. A
-# function's own static kept in the library shows as a unique symbol.
-own_state=$(nm -DC --defined-only "$build_dir/libzephora_graphics.so" | grep -E ' u .*\(.*\)::' || true)
+# function's own static of the program's kept in the library shows as a
+# unique symbol (Qt's own templates keep theirs, which is no matter).
+own_state=$(nm -DC --defined-only "$build_dir/libzephora_graphics.so" | grep -E ' u (guard variable for )?zephora::.*\(.*\)::' || true)
 if [ -n "$own_state" ]; then
   fail "the graphics library keeps state of its own instead of the program's: $own_state"
 fi
