@@ -96,6 +96,12 @@ void QuickHelpPanel::Page(int direction) {
   QScrollBar& bar = *verticalScrollBar();
   const int period = parts_.exampleLines;
   if (period <= 0) {
+    // A whole panel down, also where less than a panel of text is left: the
+    // text ends in empty lines rather than stopping short, which would move
+    // each line of help beside the field above its own.
+    for (int line = 0; direction > 0 && bar.maximum() < bar.value() + bar.pageStep() && line < bar.pageStep(); ++line) {
+      appendPlainText(QString());
+    }
     bar.triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
     return;
   }

@@ -9,11 +9,15 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <memory>
 
 #include "gui_fixtures.hpp"
 #include "support/scripted_ui.hpp"
+#include "widgets/quick_help_widget.hpp"
 
 namespace zephora {
 namespace {
@@ -202,6 +206,29 @@ TEST_F(Plan401KScreenTest, Screenshots) {
   EXPECT_TRUE(screen->grab().save(QDir(folder).filePath("plan401k-results.png")));
   Click("KHelp");
   EXPECT_TRUE(screen->grab().save(QDir(folder).filePath("plan401k-quick-help.png")));
+}
+
+// Less than a panel of help below the first: Page Down still moves a whole
+// panel (the text ends in empty lines), so no line of help stands beside the
+// field above its own, and Page Up brings every line back level.
+TEST_F(Plan401KScreenTest, QuickHelpPagesAWholePanelWhereLessThanAPanelIsLeft) {
+  Open();
+  Click("KHelp");
+  QuickHelpPanel& panel = screen->Help();
+  QScrollBar& bar = *panel.verticalScrollBar();
+  // Just less than the help's height: one line and a little of the text lie below.
+  panel.resize(panel.width(), panel.height() - (bar.maximum() + 1) * panel.fontMetrics().lineSpacing());
+  QApplication::processEvents();
+  ASSERT_GT(bar.maximum(), 0);
+  ASSERT_LT(bar.maximum(), bar.pageStep());
+  const QTextBlock salary = panel.document()->find("current annual salary").block();
+  ASSERT_TRUE(salary.isValid());
+  const int level = panel.cursorRect(QTextCursor(salary)).top();
+  QTest::keyClick(&panel, Qt::Key_PageDown);
+  EXPECT_EQ(bar.value(), bar.pageStep());
+  QTest::keyClick(&panel, Qt::Key_PageUp);
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_EQ(panel.cursorRect(QTextCursor(salary)).top(), level);
 }
 
 }  // namespace
