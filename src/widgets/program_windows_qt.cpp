@@ -91,14 +91,6 @@ bool ClosesTheWindow(const QKeyEvent& key) {
          (key.key() == Qt::Key_F4 && mods == Qt::AltModifier);
 }
 
-bool IsZoomedWindow(const QWidget& widget) {
-  const Qt::WindowType type = widget.windowType();
-  if (type == Qt::Popup) {
-    return widget.inherits("QMenu");  // the menus the program fills; a list's own drop-down follows its box
-  }
-  return type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen;
-}
-
 }  // namespace
 
 ProgramWindows::ProgramWindows(std::function<void(int)> zoomChanged, QObject* parent)

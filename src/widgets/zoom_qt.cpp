@@ -221,12 +221,6 @@ void LayOutAgain(QWidget& window, int from, int to) {
   window.setAttribute(Qt::WA_Resized, givenASize);  // the next zoom asks the layout again
 }
 
-bool IsProgramWindow(const QWidget& widget) {
-  const Qt::WindowType type = widget.windowType();
-  return widget.isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop &&
-         type != Qt::SplashScreen;
-}
-
 void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
   const int to = Percent();
   if (placesAt != to) {
@@ -301,6 +295,17 @@ void ZoomWindowFrom(QWidget& window, int placesAt, int typeAt) {
 
 }  // namespace
 
+bool IsZoomedWindow(const QWidget& widget) {
+  if (!widget.isWindow()) {
+    return false;
+  }
+  const Qt::WindowType type = widget.windowType();
+  if (type == Qt::Popup) {
+    return widget.inherits("QMenu");  // the menus the program fills; a list's own drop-down follows its box
+  }
+  return type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen;
+}
+
 void SetDisplayScale(double scale) {
   DisplayScale() = scale > 0 ? scale : 1.0;
   ApplyTwipScale();
@@ -333,7 +338,7 @@ void SetZoomPercent(int percent) {
   }
   // Windows not yet zoomed were built at the zoom before.
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (IsProgramWindow(*window) && !window->property(kPlacesAt).isValid()) {
+    if (IsZoomedWindow(*window) && !window->property(kPlacesAt).isValid()) {
       window->setProperty(kPlacesAt, before);
       window->setProperty(kTypeAt, kSmallestZoomPercent);
     }
@@ -341,13 +346,13 @@ void SetZoomPercent(int percent) {
   Percent() = percent;
   ApplyTwipScale();
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (IsProgramWindow(*window)) {
+    if (IsZoomedWindow(*window)) {
       ZoomWindow(*window);
     }
   }
   // The windows over the program are placed once the program has its new size.
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (IsProgramWindow(*window) && window->isVisible() && IsSecondaryWindow(*window)) {
+    if (IsZoomedWindow(*window) && window->isVisible() && IsSecondaryWindow(*window)) {
       CentreOnProgram(*window);
     }
   }

@@ -32,6 +32,10 @@ int FitZoomPercent(QSize room, double displayScale);
 // The next zoom up or down from `percent` by one step, within 100-300 %.
 int ZoomStep(int percent, int direction);
 
+// Whether the zoom applies to a window: every window of the program and the
+// menus it fills, not tooltips nor a list box's own drop-down.
+bool IsZoomedWindow(const QWidget& widget);
+
 // Brings one window to the zoom in force (its places, its type, its grid)
 // and lays it out again at it.
 void ZoomWindow(QWidget& window);

@@ -27,7 +27,6 @@
 #include <map>
 #include <sstream>
 
-#include "app/main_menu_screen.hpp"
 #include "support/window_walk.hpp"
 #include "widgets/window_place_qt.hpp"
 
@@ -247,7 +246,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
   void TearDown() override { SetZoomPercent(100); }
 
   // Holds one window to the rules; `problems` collects what it broke.
-  void Inspect(const WalkedWindow& entry, QWidget& window, QWidget* opener, const std::string& how) {
+  void Inspect(const WalkedWindow& entry, QWidget& window, const std::string& how) {
     const auto fail = [&](const std::string& what) {
       problems.push_back(entry.name + (" " + how) + ": " + what);
       std::fprintf(stderr, "  %s\n", problems.back().c_str());
@@ -366,7 +365,6 @@ class WindowWalker : public ::testing::TestWithParam<int> {
         }
       }
     }
-    (void)opener;
   }
 
   // Tab from the control with the keyboard runs through every control and
@@ -441,7 +439,7 @@ class WindowWalker : public ::testing::TestWithParam<int> {
     }
     const QPointer<QWidget> openerWindow = opener->window();
     walk::OpenAndFind(
-        entry, *program_, *opener, [&](QWidget& window) { Inspect(entry, window, opener, how); },
+        entry, *program_, *opener, [&](QWidget& window) { Inspect(entry, window, how); },
         [&](const std::string& instead) {
           problems.push_back(std::string(entry.name) + " " + how + ": never opens" + instead);
           std::fprintf(stderr, "  %s\n", problems.back().c_str());
